@@ -1,0 +1,247 @@
+#include "engine/assets/TemplateInstantiator.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/LoadContext.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/World.h"
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+class InstanceContext : public LoadContext {
+public:
+    InstanceContext(AssetDatabase& db, bool scene) : db_(db), scene_(scene) {}
+    std::vector<GameObject*> roots;
+
+    GameObject* resolvePath(std::string_view path) override {
+        if (roots.empty()) return nullptr;
+        if (!scene_) {
+            Transform* t = roots.front()->transform().find(path);
+            return t ? &t->gameObject() : nullptr;
+        }
+        const auto slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        for (GameObject* r : roots)
+            if (r->name() == head) {
+                Transform* t = r->transform().find(rest);
+                if (t) return &t->gameObject();
+            }
+        return nullptr;
+    }
+    const Template* resolveTemplate(std::string_view id) override { return db_.findTemplate(id); }
+    bool assetExists(AssetKind kind, std::string_view id) override {
+        switch (kind) {
+        case AssetKind::Sprite: return db_.hasSprite(id);
+        case AssetKind::Sound: return db_.hasSound(id);
+        case AssetKind::Controller: return db_.hasController(id);
+        case AssetKind::Template: return db_.findTemplate(id) != nullptr;
+        }
+        return false;
+    }
+
+private:
+    AssetDatabase& db_;
+    bool scene_;
+};
+
+bool readVec3(const nlohmann::json& node, const char* key, Vec3& out) {
+    if (!node.contains(key)) return false;
+    float v[3] = {out.x, out.y, out.z};
+    std::string err;
+    const auto& j = node[key];
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        v[i] = j[i].get<float>();
+    }
+    out = {v[0], v[1], v[2]};
+    return true;
+}
+
+} // namespace
+
+struct TemplateInstantiator::Build {
+    std::string file;
+    std::vector<PendingFields> fields;
+    std::vector<std::unique_ptr<InstanceContext>> contexts;
+    std::vector<std::string>* errors = nullptr;
+    int depth = 0;
+};
+
+void TemplateInstantiator::report(Build& b, const std::string& message) {
+    const std::string line = b.file + ": " + message;
+    if (b.errors) b.errors->push_back(line);
+    log::error("{0}", line);
+}
+
+GameObject* TemplateInstantiator::buildNode(const nlohmann::json& node, Transform* parent, Build& b,
+                                            LoadContext& ctx, const std::string& path) {
+    if (!node.is_object()) {
+        report(b, path + ": an object node must be a JSON object");
+        return nullptr;
+    }
+    World& world = engine_.world();
+    GameObject* object = nullptr;
+    if (node.contains("template")) {
+        const auto& id = node["template"];
+        const Template* nested = id.is_string() ? engine_.assets().findTemplate(id.get<std::string>()) : nullptr;
+        if (!nested || nested->roots().size() != 1) {
+            report(b, path + ": template " + id.dump() + " not found or has no single root");
+            return nullptr;
+        }
+        if (++b.depth > 16) {
+            report(b, path + ": templates nested too deeply (a template includes itself?)");
+            --b.depth;
+            return nullptr;
+        }
+        auto nestedCtx = std::make_unique<InstanceContext>(engine_.assets(), false);
+        InstanceContext& nc = *nestedCtx;
+        b.contexts.push_back(std::move(nestedCtx));
+        const std::string saved = b.file;
+        b.file = nested->id();
+        object = buildNode(nested->roots()[0], parent, b, nc, nested->roots()[0].value("name", "?"));
+        b.file = saved;
+        --b.depth;
+        if (!object) return nullptr;
+        nc.roots.push_back(object);
+    } else {
+        object = &world.createObject(node.value("name", "GameObject"));
+        if (parent) object->transform().setParent(parent, false);
+    }
+    if (node.contains("name") && node["name"].is_string()) object->setName(node["name"].get<std::string>());
+    if (node.contains("tag") && node["tag"].is_string()) object->setTag(node["tag"].get<std::string>());
+    if (node.contains("layer") && node["layer"].is_number_integer()) object->layer = node["layer"].get<int>();
+    if (node.contains("active") && node["active"].is_boolean()) object->activeSelf_ = node["active"].get<bool>();
+    if (node.value("dontDestroyOnLoad", false)) object->setDontDestroyOnLoad(true);
+    Vec3 v = object->transform().localPosition();
+    if (readVec3(node, "position", v)) object->transform().setLocalPosition(v);
+    v = object->transform().localEulerAngles();
+    if (readVec3(node, "rotation", v)) object->transform().setLocalEulerAngles(v);
+    v = object->transform().localScale();
+    if (readVec3(node, "scale", v)) object->transform().setLocalScale(v);
+
+    if (node.contains("components")) buildComponents(node["components"], *object, b, ctx, path);
+    if (node.contains("set")) applyOverrides(node["set"], *object, b, ctx, path);
+    if (node.contains("children")) {
+        const auto& children = node["children"];
+        if (!children.is_array()) {
+            report(b, path + ": \"children\" must be an array");
+        } else {
+            for (const auto& child : children)
+                buildNode(child, &object->transform(), b, ctx, path + "/" + child.value("name", "?"));
+        }
+    }
+    return object;
+}
+
+void TemplateInstantiator::buildComponents(const nlohmann::json& list, GameObject& object, Build& b,
+                                           LoadContext& ctx, const std::string& path) {
+    if (!list.is_array()) {
+        report(b, path + ": \"components\" must be an array");
+        return;
+    }
+    for (const auto& c : list) {
+        const std::string typeName = c.is_object() ? c.value("type", "") : "";
+        const TypeInfo* type = engine_.types().find(typeName);
+        if (!type || !type->create) {
+            report(b, path + ": unknown component type \"" + typeName + "\"");
+            continue;
+        }
+        Component* component = engine_.world().addComponentOfType(object, *type);
+        if (c.contains("enabled") && c["enabled"].is_boolean()) component->enabled_ = c["enabled"].get<bool>();
+        b.fields.push_back({component, type, &c, path + ": " + typeName, &ctx});
+    }
+}
+
+void TemplateInstantiator::applyOverrides(const nlohmann::json& set, GameObject& object, Build& b, LoadContext& ctx,
+                                          const std::string& path) {
+    if (!set.is_object()) {
+        report(b, path + ": \"set\" must map component types to fields");
+        return;
+    }
+    for (const auto& [typeName, fields] : set.items()) {
+        const TypeInfo* type = engine_.types().find(typeName);
+        Component* target = nullptr;
+        if (type)
+            for (const auto& c : object.components())
+                if (c->typeInfo() == type) target = c.get();
+        if (!target) {
+            report(b, path + ": \"set\" names " + typeName + ", which the object does not have");
+            continue;
+        }
+        b.fields.push_back({target, type, &fields, path + ": " + typeName, &ctx});
+    }
+}
+
+void TemplateInstantiator::applyFields(Build& b) {
+    for (const PendingFields& p : b.fields) {
+        for (const auto& [key, value] : p.node->items()) {
+            if (key == "type" || key == "enabled") continue;
+            const FieldBinding* field = p.type->findField(key);
+            if (!field) {
+                report(b, p.where + ": unknown field \"" + key + "\"");
+                continue;
+            }
+            std::string err;
+            if (!field->load(*p.component, value, *p.context, err))
+                report(b, p.where + ": field \"" + key + "\" (" + field->typeName + "): " + err);
+        }
+    }
+}
+
+std::vector<GameObject*> TemplateInstantiator::build(const Template& t, Build& b) {
+    b.file = t.id();
+    const bool scene = t.roots().size() != 1;
+    auto ctx = std::make_unique<InstanceContext>(engine_.assets(), scene || t.id().rfind("scenes/", 0) == 0);
+    InstanceContext& c = *ctx;
+    b.contexts.push_back(std::move(ctx));
+    engine_.world().setBuilding(true);
+    for (const auto& node : t.roots())
+        if (GameObject* o = buildNode(node, nullptr, b, c, node.is_object() ? node.value("name", "?") : "?"))
+            c.roots.push_back(o);
+    applyFields(b);
+    engine_.world().setBuilding(false);
+    return c.roots;
+}
+
+GameObject* TemplateInstantiator::instantiate(const Template& t, const InstantiateParams& params) {
+    if (t.roots().size() != 1) {
+        log::error("{0}: a template to instantiate needs exactly one root object", t.id());
+        return nullptr;
+    }
+    Build b;
+    auto roots = build(t, b);
+    if (roots.empty()) return nullptr;
+    GameObject* root = roots.front();
+    if (params.position) root->transform().setPosition(*params.position);
+    if (params.rotation) root->transform().setEulerAngles(*params.rotation);
+    if (params.parent) root->transform().setParent(params.parent, true);
+    engine_.world().runCreated(*root);
+    return root;
+}
+
+std::vector<GameObject*> TemplateInstantiator::instantiateScene(const Template& scene) {
+    Build b;
+    auto roots = build(scene, b);
+    for (GameObject* r : roots) engine_.world().runCreated(*r);
+    return roots;
+}
+
+std::vector<std::string> TemplateInstantiator::validate(const Template& t) {
+    std::vector<std::string> errors;
+    Build b;
+    b.errors = &errors;
+    auto roots = build(t, b);
+    // Nothing was created (no hooks ran), so destroying runs no hook either.
+    for (GameObject* r : roots) engine_.world().destroyImmediate(*r);
+    return errors;
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Registry of component classes. Each class registers itself once at start-up:
+//
+//   registry.add<chickenHatch>("chickenHatch")
+//       .field("test", &chickenHatch::test)
+//       .method("tapHatch", &chickenHatch::tapHatch);
+//
+// Classes with private editor fields give a static `reflect(TypeBuilder<T>&)` and
+// befriend TypeBuilder, or register public members directly.
+#include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Component.h"
+
+#include <cassert>
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M>
+    TypeBuilder& field(std::string name, M T::*member) {
+        FieldBinding b;
+        b.name = std::move(name);
+        b.typeName = FieldCodec<M>::typeName();
+        b.load = [member](Component& c, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
+            return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx, err);
+        };
+        info_.fields.push_back(std::move(b));
+        return *this;
+    }
+    TypeBuilder& method(std::string name, void (T::*fn)()) {
+        info_.methods.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    TypeBuilder& method(std::string name, void (T::*fn)(int)) {
+        info_.methods.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<T&>(c).*fn)(a); }});
+        return *this;
+    }
+    TypeBuilder& executionOrder(int order) {
+        info_.executionOrder = order;
+        return *this;
+    }
+    TypeInfo& info() { return info_; }
+
+private:
+    TypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    template <class T>
+    TypeBuilder<T> add(std::string name) {
+        auto info = std::make_unique<TypeInfo>();
+        info->name = name;
+        info->hooks = overriddenHooks<T>();
+        if constexpr (std::is_default_constructible_v<T>)
+            info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        TypeInfo& ref = *info;
+        byType_[std::type_index(typeid(T))] = &ref;
+        byName_[std::move(name)] = std::move(info);
+        TypeBuilder<T> builder(ref);
+        if constexpr (requires { T::reflect(builder); }) T::reflect(builder);
+        return builder;
+    }
+
+    const TypeInfo* find(std::string_view name) const;
+    const TypeInfo* find(std::type_index type) const;
+    template <class T>
+    const TypeInfo* find() const {
+        return find(std::type_index(typeid(T)));
+    }
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::unordered_map<std::type_index, const TypeInfo*> byType_;
+};
+
+} // namespace engine
