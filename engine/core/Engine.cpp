@@ -2,15 +2,26 @@
 
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/events/EventBus.h"
 #include "engine/scene/World.h"
+#include "engine/time/SystemClock.h"
 
 namespace engine {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), assets_(config_.assetsRoot), nullAudio_(std::make_unique<NullAudioDevice>()),
-      renderer_(&nullRenderer_), audio_(nullAudio_.get()), world_(std::make_unique<World>(*this)), scenes_(*this) {
+      renderer_(&nullRenderer_), audio_(nullAudio_.get()),
+      prefs_(std::make_unique<Preferences>(config_.dataDir.empty() ? std::filesystem::path{}
+                                                                    : config_.dataDir / "prefs.json")),
+      systemClock_(std::make_unique<SystemClock>()), clock_(systemClock_.get()),
+      world_(std::make_unique<World>(*this)), scenes_(*this) {
     time_.setFixedDeltaTime(config_.fixedStep);
+    if (!config_.dataDir.empty()) prefs_->load();
+    // Subscriptions tied to an object end with it.
+    world_->addFreedListener([](ObjectId id) { EventBus::global().unsubscribeOwner(id.key()); });
 }
+
+void Engine::setClock(IClock* clock) { clock_ = clock ? clock : systemClock_.get(); }
 
 Engine::~Engine() { shutdown(); }
 
@@ -66,6 +77,8 @@ void Engine::shutdown() {
     world_->broadcastQuit();
     world_->destroyAll();
     for (auto& s : systems_) s->shutdown(*this);
+    // Preferences reach the disk at the latest when the application quits.
+    if (!config_.dataDir.empty()) prefs_->save();
     shutDown_ = true;
 }
 

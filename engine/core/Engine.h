@@ -5,10 +5,13 @@
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/ISystem.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/random/Random.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/IClock.h"
 #include "engine/time/Time.h"
 
 #include <filesystem>
@@ -25,7 +28,8 @@ class TemplateRef;
 
 struct EngineConfig {
     std::filesystem::path assetsRoot;
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;    // persistent data (preferences, saves); empty: nothing is stored
+    std::filesystem::path soundsDir;  // generated sound files
     float fixedStep = 0.02f;
     int maxFixedStepsPerFrame = 8;
 };
@@ -45,6 +49,13 @@ public:
     World& world() { return *world_; }
     SceneManager& scenes() { return scenes_; }
     IAudioDevice& audio() { return *audio_; }
+    Random& random() { return random_; }
+    Preferences& prefs() { return *prefs_; }
+    IClock& clock() { return *clock_; }
+    // The persistent data directory as the game sees it ("" when nothing is stored).
+    const std::filesystem::path& persistentDataPath() const { return config_.dataDir; }
+    // Tests swap the wall clock; the engine does not own a swapped clock.
+    void setClock(IClock* clock);
     const EngineConfig& config() const { return config_; }
 
     // Back ends; the engine does not own them. Null back ends are the default.
@@ -85,6 +96,10 @@ private:
     IRenderer* renderer_;
     IAudioDevice* audio_;
     std::vector<std::unique_ptr<ISystem>> systems_;
+    Random random_;
+    std::unique_ptr<Preferences> prefs_;
+    std::unique_ptr<IClock> systemClock_;
+    IClock* clock_;
     std::unique_ptr<World> world_;
     SceneManager scenes_;
     bool quitRequested_ = false;

@@ -1,0 +1,28 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+SETUP = ./scripts/setup
+
+.PHONY: run test build release asan bench clean smoke
+
+run: release
+	./build/release/eggclimb $(ARGS)
+
+release:
+	$(SETUP)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+asan:
+	$(SETUP)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+test: asan release
+	ctest --preset asan -j $(JOBS)
+	./scripts/test-release
+
+bench: release
+	./scripts/run-benchmarks
+
+clean:
+	rm -rf build

@@ -1,0 +1,29 @@
+#pragma once
+// Everything the command line can set for a game session.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    long frames = -1;
+    std::optional<double> seconds;
+    std::optional<std::uint32_t> seed;
+    std::string inputFile;
+    std::string recordFile;
+    std::string replayFile;
+    std::string dataDir;
+    std::string assetsDir;
+    bool quickStart = false;
+    bool dev = false;
+    bool logToStderr = false;
+    bool fullscreen = false;
+    int width = 540;
+    int height = 960;
+    std::string safeArea;
+    std::string screenshot;
+    std::string scene; // start in this scene (id) instead of the build list's first
+};
+
+} // namespace app

@@ -1,0 +1,40 @@
+#include "app/GameSession.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineComponents.h"
+#include "engine/log/Log.h"
+#include "framework/FrameworkComponents.h"
+#include "game/GameSetup.h"
+
+namespace app {
+
+std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, const AssetPaths& assets,
+                                                 const std::filesystem::path& dataDir) {
+    engine::EngineConfig config;
+    config.assetsRoot = assets.assets;
+    config.soundsDir = assets.sounds;
+    config.dataDir = dataDir;
+    auto engine = std::make_unique<engine::Engine>(config);
+    if (options.seed) engine->random().seed(*options.seed);
+    engine::registerEngineComponents(engine->types());
+    PkTools::registerFrameworkComponents(engine->types());
+    game::registerGameComponents(engine->types());
+    engine::installEngineSystems(*engine);
+    return engine;
+}
+
+bool loadFirstScene(engine::Engine& engine, const AppOptions& options) {
+    auto& scenes = engine.scenes();
+    if (!scenes.loadBuildList()) return false;
+    if (!options.scene.empty()) {
+        scenes.setBuildList([&] {
+            auto list = scenes.buildList();
+            list.push_back(options.scene);
+            return list;
+        }());
+        return scenes.loadNow(static_cast<int>(scenes.buildList().size() - 1));
+    }
+    return scenes.loadNow(0);
+}
+
+} // namespace app

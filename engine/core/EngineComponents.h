@@ -1,0 +1,13 @@
+#pragma once
+namespace engine {
+
+class TypeRegistry;
+class Engine;
+
+// Registers the engine's own component classes (sprites, cameras, sound, physics,
+// animation, user interface) so that assets can name them.
+void registerEngineComponents(TypeRegistry& registry);
+// Adds the engine's systems (physics, pointer dispatch, tweens, sound) to an engine.
+void installEngineSystems(Engine& engine);
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Finds every overlapping pair that involves a trigger, for any pair of body types.
+// Box2D pairs fixtures only when one body is dynamic and skips sleeping pairs, so triggers are
+// kept out of its solver and tested here after each step with the exact shapes.
+#include "engine/physics/ColliderId.h"
+#include "engine/physics/ColliderPair.h"
+#include "engine/physics/ColliderRecord.h"
+#include "engine/physics/OverlapCollector.h"
+
+#include <vector>
+
+class b2World;
+
+namespace engine::physics {
+
+class TriggerScanner {
+public:
+    // Fills `pairs` (sorted, no repeats). Two static bodies meet only if `staticPairs` is set.
+    void scan(const b2World& world, const ColliderPool& colliders, bool staticPairs,
+              std::vector<ColliderPair>& pairs);
+
+private:
+    void scanTrigger(const b2World& world, const ColliderPool& colliders, ColliderId id,
+                     const ColliderRecord& trigger, bool staticPairs, std::vector<ColliderPair>& pairs);
+    static bool mayMeet(ColliderId id, const ColliderRecord& trigger, ColliderId otherId,
+                        const ColliderRecord& other, bool staticPairs);
+
+    OverlapCollector collector_;
+};
+
+} // namespace engine::physics

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+}
+namespace PkTools {
+void registerFrameworkComponents(engine::TypeRegistry& registry);
+}

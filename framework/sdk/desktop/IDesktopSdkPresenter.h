@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace PkTools {
+
+// Where the desktop SDK shows its panels in the game window. Called on the main thread.
+class IDesktopSdkPresenter {
+public:
+    virtual ~IDesktopSdkPresenter() = default;
+
+    // A rewarded-video panel counting down `seconds`. Later, on the main thread, exactly one handler
+    // runs: onWatchedToEnd when the countdown reached 0, onClosedEarly when the player closed it before.
+    virtual void showRewardedPanel(int seconds, std::function<void()> onWatchedToEnd,
+                                   std::function<void()> onClosedEarly) = 0;
+    virtual void showMessagePanel(const std::string& title, const std::string& text) = 0;
+    // Removes any panel without running its handlers.
+    virtual void hide() = 0;
+};
+
+} // namespace PkTools

@@ -1,0 +1,208 @@
+#include "game/save/SaveFileTool.h"
+
+#include "game/save/AtomicFile.h"
+#include "game/save/NrbfReader.h"
+#include "game/save/NrbfWriter.h"
+#include "game/save/PlayerDataLayout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+namespace game {
+
+namespace {
+
+// Record order, and floats kept as floats: they print as their shortest text and parse straight back
+// to the same float, never through a double.
+using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                      std::uint64_t, float>;
+
+constexpr int exitOk = 0;
+constexpr int exitWriteFailed = 1;
+constexpr int exitBadInput = 2;
+// Real save files are a few hundred bytes.
+constexpr std::size_t maxSaveFileSize = 1 << 20;
+
+constexpr std::string_view nanText = "NaN";
+constexpr std::string_view infinityText = "Infinity";
+constexpr std::string_view minusInfinityText = "-Infinity";
+
+bool readSmallFile(const std::string& path, std::string& bytes, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    char chunk[4096];
+    while (in && bytes.size() <= maxSaveFileSize) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    if (bytes.size() > maxSaveFileSize) {
+        error = path + " is larger than " + std::to_string(maxSaveFileSize) + " bytes, not a save file";
+        return false;
+    }
+    return true;
+}
+
+// JSON has no text for these; show them as strings that write accepts back.
+SaveJson floatToJson(float value) {
+    if (std::isnan(value))
+        return std::string(nanText);
+    if (std::isinf(value))
+        return std::string(value > 0 ? infinityText : minusInfinityText);
+    return value;
+}
+
+SaveJson toJson(const PlayerData& data) {
+    SaveJson object = SaveJson::object();
+    for (const PlayerDataMember& member : playerDataMembers) {
+        std::visit(
+            [&](auto field) {
+                using Value = std::remove_cvref_t<decltype(data.*field)>;
+                if constexpr (std::is_same_v<Value, float>)
+                    object[std::string(member.name)] = floatToJson(data.*field);
+                else
+                    object[std::string(member.name)] = data.*field;
+            },
+            member.field);
+    }
+    return object;
+}
+
+std::optional<std::int32_t> int32FromJson(const SaveJson& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            return static_cast<std::int32_t>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+            return static_cast<std::int32_t>(number);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> floatFromJson(const SaveJson& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == nanText)
+            return std::numeric_limits<float>::quiet_NaN();
+        if (text == infinityText)
+            return std::numeric_limits<float>::infinity();
+        if (text == minusInfinityText)
+            return -std::numeric_limits<float>::infinity();
+        return std::nullopt;
+    }
+    if (!value.is_number())
+        return std::nullopt;
+    const auto number = value.get<float>();
+    // A literal beyond the float range parses as infinity; that is a typo, not a wish.
+    if (std::isinf(number))
+        return std::nullopt;
+    return number;
+}
+
+template <class Value>
+bool memberFromJson(std::string_view name, const SaveJson& json, Value& out, std::string& error) {
+    if constexpr (std::is_same_v<Value, bool>) {
+        if (json.is_boolean()) {
+            out = json.get<bool>();
+            return true;
+        }
+        error = "member '" + std::string(name) + "' must be true or false";
+    } else if constexpr (std::is_same_v<Value, float>) {
+        if (const std::optional<float> number = floatFromJson(json)) {
+            out = *number;
+            return true;
+        }
+        error = "member '" + std::string(name) + "' must be a number within the float range, \"NaN\", \"Infinity\" "
+                                                  "or \"-Infinity\"";
+    } else {
+        if (const std::optional<std::int32_t> number = int32FromJson(json)) {
+            out = *number;
+            return true;
+        }
+        error = "member '" + std::string(name) + "' must be a whole number from -2147483648 to 2147483647";
+    }
+    return false;
+}
+
+const PlayerDataMember* findMember(std::string_view name) {
+    for (const PlayerDataMember& member : playerDataMembers) {
+        if (member.name == name)
+            return &member;
+    }
+    return nullptr;
+}
+
+std::optional<PlayerData> fromJson(const std::string& text, std::string& error) {
+    SaveJson object;
+    try {
+        object = SaveJson::parse(text);
+    } catch (const SaveJson::parse_error& e) {
+        error = std::string("invalid JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (!object.is_object()) {
+        error = "expected one JSON object of save members";
+        return std::nullopt;
+    }
+    PlayerData data;
+    for (const auto& [key, value] : object.items()) {
+        const PlayerDataMember* member = findMember(key);
+        if (member == nullptr) {
+            error = "unknown member '" + key + "'";
+            return std::nullopt;
+        }
+        const bool ok =
+            std::visit([&](auto field) { return memberFromJson(member->name, value, data.*field, error); },
+                       member->field);
+        if (!ok)
+            return std::nullopt;
+    }
+    return data;
+}
+
+} // namespace
+
+int saveShow(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::string bytes;
+    std::string error;
+    if (!readSmallFile(path, bytes, error)) {
+        err << "save show: " << error << '\n';
+        return exitBadInput;
+    }
+    const std::optional<PlayerData> data = decodePlayerData(bytes, &error);
+    if (!data) {
+        err << "save show: " << path << " is not a readable save file: " << error << '\n';
+        return exitBadInput;
+    }
+    out << toJson(*data).dump() << '\n';
+    return exitOk;
+}
+
+int saveWrite(const std::string& path, const std::string& json, std::ostream& err) {
+    std::string error;
+    const std::optional<PlayerData> data = fromJson(json, error);
+    if (!data) {
+        err << "save write: " << error << '\n';
+        return exitBadInput;
+    }
+    if (!writeFileAtomically(path, encodePlayerData(*data), error)) {
+        err << "save write: " << error << '\n';
+        return exitWriteFailed;
+    }
+    return exitOk;
+}
+
+} // namespace game

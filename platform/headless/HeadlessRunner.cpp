@@ -1,0 +1,44 @@
+#include "platform/headless/HeadlessRunner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+namespace platform {
+
+nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const HeadlessOptions& options,
+                                           const SummaryFiller& fillSummary) {
+    long frames = options.frames;
+    if (options.seconds) frames = static_cast<long>(std::llround(*options.seconds / options.delta));
+    std::ofstream record;
+    if (!options.recordFile.empty()) {
+        record.open(options.recordFile);
+        if (!record) engine::log::error("Cannot write the recording {0}", options.recordFile);
+        record << nlohmann::json{{"seed", options.seed}, {"delta", options.delta}}.dump() << '\n';
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t cursor = 0;
+    for (long f = 0; f < frames && !engine.quitRequested(); ++f) {
+        engine.input().beginFrame();
+        const std::size_t first = cursor;
+        ScriptedInput::feed(options.input, cursor, f, engine.input());
+        if (record)
+            for (std::size_t i = first; i < cursor; ++i) record << ScriptedInput::toJsonLine(options.input[i]) << '\n';
+        if (options.beforeFrame) options.beforeFrame(engine, f);
+        engine.frame(options.delta);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    nlohmann::ordered_json summary;
+    summary["frames"] = engine.time().frameCount();
+    summary["gameSeconds"] = std::round(engine.time().timeAsDouble() * 1000) / 1000;
+    summary["wallSeconds"] = std::round(wall * 1000) / 1000;
+    summary["seed"] = options.seed;
+    if (fillSummary) fillSummary(engine, summary);
+    engine.shutdown();
+    return summary;
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Runs the engine without a window: null drawing and sound, a fixed frame delta, an
+// optional input script, and a one-line JSON summary at the end.
+#include "platform/headless/ScriptedInput.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+struct HeadlessOptions {
+    long frames = 600;
+    std::optional<double> seconds; // game-independent: frames = seconds / delta
+    float delta = 1.0f / 120;
+    std::vector<InputEvent> input;
+    std::string recordFile; // writes the seed and every input event
+    std::uint32_t seed = 0;
+    // Called every frame before the engine's frame, after scripted input (autoplay drivers).
+    std::function<void(engine::Engine&, long frame)> beforeFrame;
+};
+
+class HeadlessRunner {
+public:
+    using SummaryFiller = std::function<void(engine::Engine&, nlohmann::ordered_json&)>;
+
+    // Runs the frames, then the quit and destroy hooks as at a normal exit.
+    static nlohmann::ordered_json run(engine::Engine& engine, const HeadlessOptions& options,
+                                      const SummaryFiller& fillSummary);
+};
+
+} // namespace platform
