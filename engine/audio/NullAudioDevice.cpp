@@ -1,38 +1,33 @@
 #include "engine/audio/NullAudioDevice.h"
 
+#include "engine/audio/Volume.h"
+
 namespace engine {
 
-VoiceId NullAudioDevice::play(const std::string& clipId, float volume, bool loop) {
-    const VoiceId id = next_++;
-    voices_[id] = {clipId, volume, loop, clipLength(clipId)};
-    return id;
+VoiceId NullAudioDevice::playDelayed(const std::string& clipId, float volume, bool loop, float delaySeconds) {
+    Voice v;
+    v.clip = clipId;
+    v.volume = clampVolume(volume);
+    v.loop = loop;
+    v.delay = delaySeconds;
+    v.length = clipLength(clipId);
+    return voices_.add(std::move(v));
 }
 
 void NullAudioDevice::setVolume(VoiceId voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+    if (Voice* v = voices_.find(voice)) v->volume = clampVolume(volume);
 }
+
+void NullAudioDevice::setListenerVolume(float volume) { listener_ = clampVolume(volume); }
 
 float NullAudioDevice::clipLength(const std::string& clipId) const {
     auto it = lengths_.find(clipId);
-    return it == lengths_.end() ? 1.0f : it->second;
+    return it != lengths_.end() ? it->second : catalog_.clipLength(clipId);
 }
 
 float NullAudioDevice::voiceVolume(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0.0f : it->second.volume;
-}
-
-void NullAudioDevice::update(float realSeconds) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
-        v.remaining -= realSeconds;
-        if (v.remaining <= 0 && !v.loop) {
-            it = voices_.erase(it);
-            continue;
-        }
-        if (v.loop && v.remaining <= 0) v.remaining += clipLength(v.clip);
-        ++it;
-    }
+    const Voice* v = voices_.find(voice);
+    return v ? v->volume : 0.0f;
 }
 
 } // namespace engine

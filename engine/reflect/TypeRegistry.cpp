@@ -12,6 +12,11 @@ const TypeInfo* TypeRegistry::find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
+std::unique_ptr<StateBehaviour> TypeRegistry::createStateBehaviour(std::string_view name) const {
+    auto it = behaviours_.find(name);
+    return it == behaviours_.end() ? nullptr : it->second();
+}
+
 std::vector<std::string> TypeRegistry::names() const {
     std::vector<std::string> out;
     for (const auto& [n, _] : byName_) out.push_back(n);

@@ -11,6 +11,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Component.h"
 
+#include "engine/animation/StateBehaviour.h"
+
 #include <cassert>
 #include <map>
 #include <typeindex>
@@ -23,8 +25,10 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M>
-    TypeBuilder& field(std::string name, M T::*member) {
+    // Members of T or of one of its bases.
+    template <class M, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& field(std::string name, M B::*member) {
         FieldBinding b;
         b.name = std::move(name);
         b.typeName = FieldCodec<M>::typeName();
@@ -34,11 +38,15 @@ public:
         info_.fields.push_back(std::move(b));
         return *this;
     }
-    TypeBuilder& method(std::string name, void (T::*fn)()) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& method(std::string name, void (B::*fn)()) {
         info_.methods.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
-    TypeBuilder& method(std::string name, void (T::*fn)(int)) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& method(std::string name, void (B::*fn)(int)) {
         info_.methods.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<T&>(c).*fn)(a); }});
         return *this;
     }
@@ -78,9 +86,18 @@ public:
     }
     std::vector<std::string> names() const;
 
+    // State behaviours, named in animation controllers.
+    template <class T>
+    void addStateBehaviour(std::string name) {
+        behaviours_[std::move(name)] = [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); };
+    }
+    // Null when no behaviour has that name.
+    std::unique_ptr<StateBehaviour> createStateBehaviour(std::string_view name) const;
+
 private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;
+    std::map<std::string, std::function<std::unique_ptr<StateBehaviour>()>, std::less<>> behaviours_;
 };
 
 } // namespace engine

@@ -82,6 +82,8 @@ public:
     ComponentId id() const { return id_; }
     const TypeInfo* typeInfo() const { return type_; }
     bool isDestroyed() const { return destroyed_; }
+    // True once onCreate has run.
+    bool isCreated() const { return created_; }
 
     // Timed sequences: the first step runs at once; they end when the object is
     // destroyed or switched off.
