@@ -207,6 +207,7 @@ std::vector<GameObject*> TemplateInstantiator::build(const Template& t, Build& b
         if (GameObject* o = buildNode(node, nullptr, b, c, node.is_object() ? node.value("name", "?") : "?"))
             c.roots.push_back(o);
     applyFields(b);
+    for (GameObject* r : c.roots) engine_.world().refreshActive(*r);
     engine_.world().setBuilding(false);
     return c.roots;
 }

@@ -37,17 +37,14 @@ Vec2 Camera::worldToScreenPoint(Vec3 world) const { return worldToScreenPoint(wo
 Vec3 Camera::screenToWorldPoint(Vec2 point) const { return screenToWorldPoint(point, engine().screen()); }
 
 Camera* Camera::main(const World& world) {
-    Camera* first = nullptr;
+    if (GameObject* tagged = world.findWithTag("MainCamera"))
+        if (auto* cam = tagged->getComponent<Camera>(); cam && cam->enabled()) return cam;
     for (GameObject* o : world.allObjects()) {
         if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            auto* cam = dynamic_cast<Camera*>(c.get());
-            if (!cam || !cam->enabled() || cam->isDestroyed()) continue;
-            if (o->compareTag("MainCamera")) return cam;
-            if (!first) first = cam;
-        }
+        for (const auto& c : o->components())
+            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled() && !cam->isDestroyed()) return cam;
     }
-    return first;
+    return nullptr;
 }
 
 } // namespace engine

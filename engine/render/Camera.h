@@ -31,7 +31,7 @@ public:
     Vec2 worldToScreenPoint(Vec3 world) const;
     Vec3 screenToWorldPoint(Vec2 point) const;
 
-    // The enabled camera on an active object tagged "MainCamera", else the first enabled one.
+    // The enabled camera of the object tagged "MainCamera", else the oldest enabled one.
     static Camera* main(const World& world);
 
     static void reflect(TypeBuilder<Camera>& b);

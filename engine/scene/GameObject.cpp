@@ -19,18 +19,12 @@ void GameObject::setTag(std::string tag) {
     world_.onTagChanged(*this, old);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
-}
-
 void GameObject::setActive(bool active) {
     if (active == activeSelf_) return;
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) world_.onActiveChanged(*this, nowActive);
+    world_.refreshActive(*this);
+    if (wasActive != activeInHierarchy_) world_.onActiveChanged(*this, activeInHierarchy_);
 }
 
 } // namespace engine

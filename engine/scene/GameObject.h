@@ -33,7 +33,7 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Switching off stops frame calls of the object and its children and ends their
     // timed sequences and delayed calls.
     void setActive(bool active);
@@ -67,6 +67,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true; // kept up to date by the World
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
     bool awakened_ = false;

@@ -23,22 +23,46 @@ void ObjectIndex::add(GameObject& object) {
     insertOrdered(all_, object);
     insertOrdered(byTag_[object.tag()], object);
     insertOrdered(byName_[object.name()], object);
+    if (object.activeInHierarchy()) setActive(object, true);
 }
 
 void ObjectIndex::remove(GameObject& object) {
     all_.erase(std::remove(all_.begin(), all_.end(), &object), all_.end());
     erase(byTag_, object.tag(), object);
     erase(byName_, object.name(), object);
+    setActive(object, false);
+}
+
+void ObjectIndex::setActive(GameObject& object, bool active) {
+    erase(activeByTag_, object.tag(), object);
+    erase(activeByName_, object.name(), object);
+    if (!active) return;
+    insertOrdered(activeByTag_[object.tag()], object);
+    insertOrdered(activeByName_[object.name()], object);
 }
 
 void ObjectIndex::retag(GameObject& object, const std::string& oldTag) {
     erase(byTag_, oldTag, object);
     insertOrdered(byTag_[object.tag()], object);
+    erase(activeByTag_, oldTag, object);
+    if (object.activeInHierarchy()) insertOrdered(activeByTag_[object.tag()], object);
 }
 
 void ObjectIndex::rename(GameObject& object, const std::string& oldName) {
     erase(byName_, oldName, object);
     insertOrdered(byName_[object.name()], object);
+    erase(activeByName_, oldName, object);
+    if (object.activeInHierarchy()) insertOrdered(activeByName_[object.name()], object);
+}
+
+const std::vector<GameObject*>* ObjectIndex::activeWithTag(std::string_view tag) const {
+    auto it = activeByTag_.find(tag);
+    return it == activeByTag_.end() ? nullptr : &it->second;
+}
+
+const std::vector<GameObject*>* ObjectIndex::activeWithName(std::string_view name) const {
+    auto it = activeByName_.find(name);
+    return it == activeByName_.end() ? nullptr : &it->second;
 }
 
 const std::vector<GameObject*>* ObjectIndex::withTag(std::string_view tag) const {

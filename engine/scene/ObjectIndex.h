@@ -19,6 +19,10 @@ public:
     const std::vector<GameObject*>& all() const { return all_; }
     const std::vector<GameObject*>* withTag(std::string_view tag) const;
     const std::vector<GameObject*>* withName(std::string_view name) const;
+    // Only the objects active in the hierarchy, still oldest first.
+    const std::vector<GameObject*>* activeWithTag(std::string_view tag) const;
+    const std::vector<GameObject*>* activeWithName(std::string_view name) const;
+    void setActive(GameObject& object, bool active);
 
 private:
     struct Hash {
@@ -32,6 +36,8 @@ private:
     std::vector<GameObject*> all_;
     Map byTag_;
     Map byName_;
+    Map activeByTag_;
+    Map activeByName_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,9 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    const bool wasActive = owner_.activeInHierarchy();
+    owner_.world().refreshActive(owner_);
+    if (wasActive != owner_.activeInHierarchy()) owner_.world().onActiveChanged(owner_, owner_.activeInHierarchy());
     if (worldPositionStays) {
         setPosition(pos);
         setEulerAngles(euler);

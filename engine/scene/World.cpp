@@ -328,17 +328,13 @@ void World::freeObject(GameObject& object) {
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-    if (const auto* list = index_.withTag(tag))
-        for (GameObject* o : *list)
-            if (o->activeInHierarchy()) return o;
-    return nullptr;
+    const auto* list = index_.activeWithTag(tag);
+    return list && !list->empty() ? list->front() : nullptr;
 }
 
 void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     out.clear();
-    if (const auto* list = index_.withTag(tag))
-        for (GameObject* o : *list)
-            if (o->activeInHierarchy()) out.push_back(o);
+    if (const auto* list = index_.activeWithTag(tag)) out.assign(list->begin(), list->end());
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
@@ -348,10 +344,18 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 }
 
 GameObject* World::find(std::string_view name) const {
-    if (const auto* list = index_.withName(name))
-        for (GameObject* o : *list)
-            if (o->activeInHierarchy()) return o;
-    return nullptr;
+    const auto* list = index_.activeWithName(name);
+    return list && !list->empty() ? list->front() : nullptr;
+}
+
+void World::refreshActive(GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    const bool now = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now != object.activeInHierarchy_) {
+        object.activeInHierarchy_ = now;
+        index_.setActive(object, now);
+    }
+    for (Transform* child : object.transform().children()) refreshActive(child->gameObject());
 }
 
 void World::onTagChanged(GameObject& object, const std::string& oldTag) { index_.retag(object, oldTag); }

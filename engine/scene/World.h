@@ -85,6 +85,8 @@ public:
     void runCreated(GameObject& object);
     void onActiveChanged(GameObject& object, bool nowActive);
     void onEnabledChanged(Component& component);
+    // Recomputes the cached active-in-hierarchy flags of the object and its children.
+    void refreshActive(GameObject& object);
     void onTagChanged(GameObject& object, const std::string& oldTag);
     void onNameChanged(GameObject& object, const std::string& oldName);
     // Suspends hook calls while a template is being built (fields not yet set).
