@@ -42,6 +42,8 @@ public:
     void setPlayOnAwake(bool play) { playOnAwake_ = play; }
     // Seconds; 0 without a clip or when the clip is unknown.
     float clipLength() const;
+    // The device's voice of the last play(); 0 when none.
+    VoiceId voice() const { return voice_; }
 
     void onEnable() override;
     void onDisable() override { stop(); }

@@ -9,6 +9,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void registerEngineComponents(TypeRegistry& registry) {
 void installEngineSystems(Engine& engine) {
     engine.addSystem(std::make_unique<ControllerCache>());
     engine.addSystem(std::make_unique<PhysicsSystem>());
+    engine.addSystem(std::make_unique<TweenSystem>());
 }
 
 } // namespace engine

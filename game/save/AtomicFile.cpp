@@ -17,10 +17,8 @@ std::string systemError(const std::string& what, const std::string& path) {
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -47,8 +45,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         return false;
     }
     bool ok = writeAll(fd, bytes);
-    if (!ok)
-        error = systemError("cannot write", temporary);
+    if (!ok) error = systemError("cannot write", temporary);
     if (ok && ::fsync(fd) != 0) {
         error = systemError("cannot flush", temporary);
         ok = false;

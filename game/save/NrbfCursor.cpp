@@ -12,38 +12,32 @@ NrbfCursor::NrbfCursor(std::span<const std::uint8_t> bytes, std::size_t offset)
     : bytes_(bytes), offset_(offset <= bytes.size() ? offset : bytes.size()) {}
 
 bool NrbfCursor::fail(std::string_view why) {
-    if (error_.empty())
-        error_ = std::string(why) + " at offset " + std::to_string(offset_);
+    if (error_.empty()) error_ = std::string(why) + " at offset " + std::to_string(offset_);
     return false;
 }
 
 bool NrbfCursor::need(std::size_t count, std::string_view what) {
-    if (count <= remaining())
-        return true;
+    if (count <= remaining()) return true;
     return fail("truncated: " + std::string(what) + " needs " + std::to_string(count) + " bytes, " +
                 std::to_string(remaining()) + " left");
 }
 
 bool NrbfCursor::readByte(std::uint8_t& out) {
-    if (!need(1, "byte"))
-        return false;
+    if (!need(1, "byte")) return false;
     out = bytes_[offset_++];
     return true;
 }
 
 bool NrbfCursor::readInt32(std::int32_t& out) {
     std::uint64_t raw = 0;
-    if (!readLittleEndian(4, raw))
-        return false;
+    if (!readLittleEndian(4, raw)) return false;
     out = static_cast<std::int32_t>(static_cast<std::uint32_t>(raw));
     return true;
 }
 
 bool NrbfCursor::readLittleEndian(std::size_t size, std::uint64_t& out) {
-    if (size == 0 || size > 8)
-        return fail("bad value size " + std::to_string(size));
-    if (!need(size, "value"))
-        return false;
+    if (size == 0 || size > 8) return fail("bad value size " + std::to_string(size));
+    if (!need(size, "value")) return false;
     out = 0;
     for (std::size_t i = 0; i < size; ++i)
         out |= static_cast<std::uint64_t>(bytes_[offset_ + i]) << (8 * i);
@@ -52,8 +46,7 @@ bool NrbfCursor::readLittleEndian(std::size_t size, std::uint64_t& out) {
 }
 
 bool NrbfCursor::skip(std::size_t count) {
-    if (!need(count, "data"))
-        return false;
+    if (!need(count, "data")) return false;
     offset_ += count;
     return true;
 }
@@ -63,16 +56,14 @@ bool NrbfCursor::readString(std::string_view& out) {
     std::uint32_t length = 0;
     for (int i = 0; i < maxLengthBytes; ++i) {
         std::uint8_t part = 0;
-        if (!readByte(part))
-            return false;
+        if (!readByte(part)) return false;
         // The fifth group may only carry the top bits of a 31-bit length; it then ends the prefix.
         if (i == maxLengthBytes - 1 && part > 0x07) {
             offset_ = start;
             return fail("string length prefix out of range");
         }
         length |= static_cast<std::uint32_t>(part & 0x7f) << (7 * i);
-        if ((part & 0x80) == 0)
-            break;
+        if ((part & 0x80) == 0) break;
     }
     if (length > remaining()) {
         const std::size_t left = remaining();
@@ -87,8 +78,7 @@ bool NrbfCursor::readString(std::string_view& out) {
 
 bool NrbfCursor::skipUtf8Char() {
     std::uint8_t lead = 0;
-    if (!readByte(lead))
-        return false;
+    if (!readByte(lead)) return false;
     std::size_t continuation = 0;
     if (lead < 0x80)
         continuation = 0;
@@ -100,11 +90,9 @@ bool NrbfCursor::skipUtf8Char() {
         continuation = 3;
     else
         return fail("bad UTF-8 lead byte in Char value");
-    if (!need(continuation, "Char value"))
-        return false;
+    if (!need(continuation, "Char value")) return false;
     for (std::size_t i = 0; i < continuation; ++i) {
-        if ((bytes_[offset_ + i] & 0xc0) != 0x80)
-            return fail("bad UTF-8 continuation byte in Char value");
+        if ((bytes_[offset_ + i] & 0xc0) != 0x80) return fail("bad UTF-8 continuation byte in Char value");
     }
     offset_ += continuation;
     return true;

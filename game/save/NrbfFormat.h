@@ -101,10 +101,9 @@ constexpr bool nrbfIsValuePrimitive(std::uint8_t code) {
 }
 
 constexpr std::string_view nrbfPrimitiveName(NrbfPrimitive type) {
-    constexpr std::string_view names[] = {"?",      "Boolean", "Byte",     "Char",     "?",      "Decimal",
-                                          "Double", "Int16",   "Int32",    "Int64",    "SByte",  "Single",
-                                          "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64", "Null",
-                                          "String"};
+    constexpr std::string_view names[] = {
+        "?",     "Boolean", "Byte",     "Char",     "?",      "Decimal", "Double", "Int16", "Int32", "Int64",
+        "SByte", "Single",  "TimeSpan", "DateTime", "UInt16", "UInt32",  "UInt64", "Null",  "String"};
     const auto code = static_cast<std::size_t>(type);
     return code < std::size(names) ? names[code] : "?";
 }

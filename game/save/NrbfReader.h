@@ -35,18 +35,23 @@ public:
     std::size_t peakTableBytes() const { return peakBytes_; }
 
 private:
+    // Tables are kept small: text is stored as offset and length into the input.
+    struct Text {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
     struct Library {
         std::int32_t id;
-        std::string_view name;
+        Text name;
     };
     // Where a class record's member names and types sit in the input, so ClassWithId can reuse them.
     struct ClassLayout {
         std::int32_t objectId;
         std::int32_t memberCount;
-        std::string_view name;
-        std::string_view library;
-        std::size_t namesOffset;
-        std::size_t typesOffset;
+        Text name;
+        Text library;
+        std::uint32_t namesOffset;
+        std::uint32_t typesOffset;
         bool hasTypes;
     };
     struct MemberType {
@@ -59,7 +64,7 @@ private:
     };
     struct Frame {
         std::int32_t node;
-        std::size_t nextEdge;
+        std::uint32_t nextEdge;
     };
 
     bool readHeader();
@@ -87,14 +92,14 @@ private:
     bool addEdge(std::int32_t from, std::int32_t to);
     bool checkGraph();
     bool checkAcyclic();
-    std::size_t firstEdge(std::int32_t node) const;
+    std::uint32_t firstEdge(std::int32_t node) const;
+    bool readText(Text& text);
+    std::string_view view(Text text) const;
     const ClassLayout* findLayout(std::int32_t objectId) const;
     const Library* findLibrary(std::int32_t id) const;
 
-    template <class T>
-    bool reserveTable(std::vector<T>& table, std::size_t capacity);
-    template <class T>
-    bool append(std::vector<T>& table, const T& item);
+    template <class T> bool reserveTable(std::vector<T>& table, std::size_t capacity);
+    template <class T> bool append(std::vector<T>& table, const T& item);
 
     bool fail(std::string_view why) { return cursor_.fail(why); }
     bool failGraph(std::string why);

@@ -24,7 +24,9 @@ constexpr std::array<NrbfMemberDecl, playerDataMembers.size()> playerDataDecls()
 
 } // namespace
 
-NrbfWriter::NrbfWriter(std::size_t expectedSize) { out_.reserve(expectedSize); }
+NrbfWriter::NrbfWriter(std::size_t expectedSize) {
+    out_.reserve(expectedSize);
+}
 
 void NrbfWriter::serializationHeader(std::int32_t rootId, std::int32_t headerId) {
     byte(static_cast<std::uint8_t>(NrbfRecord::SerializedStreamHeader));
@@ -55,15 +57,25 @@ void NrbfWriter::classWithMembersAndTypes(std::int32_t objectId, std::string_vie
     int32Value(library);
 }
 
-void NrbfWriter::int32Value(std::int32_t value) { littleEndian32(static_cast<std::uint32_t>(value)); }
+void NrbfWriter::int32Value(std::int32_t value) {
+    littleEndian32(static_cast<std::uint32_t>(value));
+}
 
-void NrbfWriter::booleanValue(bool value) { byte(value ? 1 : 0); }
+void NrbfWriter::booleanValue(bool value) {
+    byte(value ? 1 : 0);
+}
 
-void NrbfWriter::singleValue(float value) { littleEndian32(std::bit_cast<std::uint32_t>(value)); }
+void NrbfWriter::singleValue(float value) {
+    littleEndian32(std::bit_cast<std::uint32_t>(value));
+}
 
-void NrbfWriter::messageEnd() { byte(static_cast<std::uint8_t>(NrbfRecord::MessageEnd)); }
+void NrbfWriter::messageEnd() {
+    byte(static_cast<std::uint8_t>(NrbfRecord::MessageEnd));
+}
 
-void NrbfWriter::byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+void NrbfWriter::byte(std::uint8_t value) {
+    out_.push_back(static_cast<char>(value));
+}
 
 void NrbfWriter::littleEndian32(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)

@@ -23,8 +23,10 @@ std::string describe(const NrbfValue& value) {
 
 } // namespace
 
-bool PlayerDataVisitor::rootClass(std::string_view className, std::string_view libraryName, std::string& error) {
-    // The library name is "simple name, Version=..., Culture=..., PublicKeyToken=..."; only the first part counts.
+bool PlayerDataVisitor::rootClass(std::string_view className, std::string_view libraryName,
+                                  std::string& error) {
+    // The library name is "simple name, Version=..., Culture=..., PublicKeyToken=..."; only the first part
+    // counts.
     const std::string_view assembly = libraryName.substr(0, libraryName.find(','));
     if (className != playerDataClassName) {
         error = "root object is of class '" + std::string(className) + "', not '" +
@@ -42,8 +44,7 @@ bool PlayerDataVisitor::rootClass(std::string_view className, std::string_view l
 bool PlayerDataVisitor::rootMember(std::string_view name, const NrbfValue& value, std::string& error) {
     for (std::size_t i = 0; i < playerDataMembers.size(); ++i) {
         const PlayerDataMember& member = playerDataMembers[i];
-        if (member.name != name)
-            continue;
+        if (member.name != name) continue;
         const NrbfPrimitive wanted = playerDataPrimitive(member.field);
         if (seen_[i]) {
             error = "member '" + std::string(name) + "' appears twice";

@@ -7,7 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -17,8 +20,8 @@ namespace game {
 
 namespace {
 
-// Record order, and floats kept as floats: they print as their shortest text and parse straight back
-// to the same float, never through a double.
+// Floats parse as floats (strtof), never through a double: the detour rounds one float in 2^31 wrongly
+// (7.038531e-26 comes back one bit off).
 using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                       std::uint64_t, float>;
 
@@ -35,7 +38,7 @@ constexpr std::string_view minusInfinityText = "-Infinity";
 bool readSmallFile(const std::string& path, std::string& bytes, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open " + path;
+        error = "cannot open " + path + ": " + std::strerror(errno);
         return false;
     }
     char chunk[4096];
@@ -54,29 +57,34 @@ bool readSmallFile(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-// JSON has no text for these; show them as strings that write accepts back.
-SaveJson floatToJson(float value) {
-    if (std::isnan(value))
-        return std::string(nanText);
-    if (std::isinf(value))
-        return std::string(value > 0 ? infinityText : minusInfinityText);
-    return value;
+// nlohmann prints floats with Grisu2, which now and then is not the shortest text (1.0790001e+09 for
+// 1.079e+09); std::to_chars always is. "-0" would read back as the integer 0, so it keeps a fraction.
+// JSON has no text for NaN and the infinities: they print as strings that write accepts back.
+std::string floatText(float value) {
+    if (std::isnan(value)) return SaveJson(std::string(nanText)).dump();
+    if (std::isinf(value)) return SaveJson(std::string(value > 0 ? infinityText : minusInfinityText)).dump();
+    char buffer[32];
+    const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    return text == "-0" ? "-0.0" : text;
 }
 
-SaveJson toJson(const PlayerData& data) {
-    SaveJson object = SaveJson::object();
+// One JSON object, members in record order.
+std::string toJsonText(const PlayerData& data) {
+    std::string text = "{";
     for (const PlayerDataMember& member : playerDataMembers) {
+        if (text.size() > 1) text += ',';
+        text += SaveJson(std::string(member.name)).dump() + ':';
         std::visit(
             [&](auto field) {
                 using Value = std::remove_cvref_t<decltype(data.*field)>;
                 if constexpr (std::is_same_v<Value, float>)
-                    object[std::string(member.name)] = floatToJson(data.*field);
+                    text += floatText(data.*field);
                 else
-                    object[std::string(member.name)] = data.*field;
+                    text += SaveJson(data.*field).dump();
             },
             member.field);
     }
-    return object;
+    return text + '}';
 }
 
 std::optional<std::int32_t> int32FromJson(const SaveJson& value) {
@@ -86,7 +94,8 @@ std::optional<std::int32_t> int32FromJson(const SaveJson& value) {
             return static_cast<std::int32_t>(number);
     } else if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+        if (number >= std::numeric_limits<std::int32_t>::min() &&
+            number <= std::numeric_limits<std::int32_t>::max())
             return static_cast<std::int32_t>(number);
     }
     return std::nullopt;
@@ -95,21 +104,14 @@ std::optional<std::int32_t> int32FromJson(const SaveJson& value) {
 std::optional<float> floatFromJson(const SaveJson& value) {
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
-        if (text == nanText)
-            return std::numeric_limits<float>::quiet_NaN();
-        if (text == infinityText)
-            return std::numeric_limits<float>::infinity();
-        if (text == minusInfinityText)
-            return -std::numeric_limits<float>::infinity();
+        if (text == nanText) return std::numeric_limits<float>::quiet_NaN();
+        if (text == infinityText) return std::numeric_limits<float>::infinity();
+        if (text == minusInfinityText) return -std::numeric_limits<float>::infinity();
         return std::nullopt;
     }
-    if (!value.is_number())
-        return std::nullopt;
-    const auto number = value.get<float>();
-    // A literal beyond the float range parses as infinity; that is a typo, not a wish.
-    if (std::isinf(number))
-        return std::nullopt;
-    return number;
+    if (!value.is_number()) return std::nullopt;
+    // Literals beyond the float range never get here: the parser refuses them as an overflow.
+    return value.get<float>();
 }
 
 template <class Value>
@@ -125,8 +127,9 @@ bool memberFromJson(std::string_view name, const SaveJson& json, Value& out, std
             out = *number;
             return true;
         }
-        error = "member '" + std::string(name) + "' must be a number within the float range, \"NaN\", \"Infinity\" "
-                                                  "or \"-Infinity\"";
+        error = "member '" + std::string(name) +
+                "' must be a number within the float range, \"NaN\", \"Infinity\" "
+                "or \"-Infinity\"";
     } else {
         if (const std::optional<std::int32_t> number = int32FromJson(json)) {
             out = *number;
@@ -139,8 +142,7 @@ bool memberFromJson(std::string_view name, const SaveJson& json, Value& out, std
 
 const PlayerDataMember* findMember(std::string_view name) {
     for (const PlayerDataMember& member : playerDataMembers) {
-        if (member.name == name)
-            return &member;
+        if (member.name == name) return &member;
     }
     return nullptr;
 }
@@ -149,7 +151,7 @@ std::optional<PlayerData> fromJson(const std::string& text, std::string& error) 
     SaveJson object;
     try {
         object = SaveJson::parse(text);
-    } catch (const SaveJson::parse_error& e) {
+    } catch (const SaveJson::exception& e) { // syntax errors and number overflow
         error = std::string("invalid JSON: ") + e.what();
         return std::nullopt;
     }
@@ -167,8 +169,7 @@ std::optional<PlayerData> fromJson(const std::string& text, std::string& error) 
         const bool ok =
             std::visit([&](auto field) { return memberFromJson(member->name, value, data.*field, error); },
                        member->field);
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
     }
     return data;
 }
@@ -187,7 +188,7 @@ int saveShow(const std::string& path, std::ostream& out, std::ostream& err) {
         err << "save show: " << path << " is not a readable save file: " << error << '\n';
         return exitBadInput;
     }
-    out << toJson(*data).dump() << '\n';
+    out << toJsonText(*data) << '\n';
     return exitOk;
 }
 

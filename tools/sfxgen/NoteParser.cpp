@@ -8,15 +8,16 @@
 namespace sfxgen {
 namespace {
 
+// Keeps empty pieces, so "C4+" yields a bad empty pitch instead of passing silently.
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find(separator, start);
-        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-        if (stop > start) parts.push_back(text.substr(start, stop - start));
-        start = stop + 1;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos;
+         end = text.find(separator, start)) {
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
+    parts.push_back(text.substr(start));
     return parts;
 }
 
@@ -24,9 +25,11 @@ std::vector<std::string_view> tokens(std::string_view text) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
         std::size_t j = i;
-        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j])))
+            ++j;
         if (j > i) out.push_back(text.substr(i, j - i));
         i = j;
     }
@@ -60,7 +63,9 @@ std::optional<int> NoteParser::midiOf(std::string_view pitch) {
     return (octave + 1) * 12 + semitone;
 }
 
-float NoteParser::frequency(int midi) { return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f); }
+float NoteParser::frequency(int midi) {
+    return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f);
+}
 
 bool NoteParser::parseToken(std::string_view token, float& beat, std::vector<Note>& notes) {
     if (token == "|") return true;

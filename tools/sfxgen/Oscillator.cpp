@@ -19,7 +19,9 @@ float blep(float t, float dt) {
     return 0.0f;
 }
 
-float wrap01(float x) { return x - std::floor(x); }
+float wrap01(float x) {
+    return x - std::floor(x);
+}
 
 } // namespace
 

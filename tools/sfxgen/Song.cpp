@@ -24,8 +24,8 @@ void Song::renderNote(const Instrument& instrument, float beat, float beats, int
              .vibratoHz = instrument.vibratoHz,
              .vibratoCents = instrument.vibratoCents,
              .detuneCents = instrument.detuneCents}
-            .renderInto(mix_, (beat + static_cast<float>(echo) * instrument.echoDelayBeats) * secondsPerBeat(),
-                        true);
+            .renderInto(
+                mix_, (beat + static_cast<float>(echo) * instrument.echoDelayBeats) * secondsPerBeat(), true);
         gain *= instrument.echoGain;
     }
 }
@@ -34,9 +34,12 @@ bool Song::addPart(const Instrument& instrument, std::string_view notes) {
     const auto parsed = NoteParser::parse(notes);
     const float length = NoteParser::lengthOf(notes);
     if (!parsed || length <= 0.0f) return false;
-    for (float offset = 0.0f; offset < beats(); offset += length) {
+    const int repeats = static_cast<int>(std::ceil(beats() / length));
+    for (int r = 0; r < repeats; ++r) {
+        const float offset = static_cast<float>(r) * length;
         for (const Note& note : *parsed) {
-            if (offset + note.beat < beats()) renderNote(instrument, offset + note.beat, note.beats, note.midi);
+            if (offset + note.beat < beats())
+                renderNote(instrument, offset + note.beat, note.beats, note.midi);
         }
     }
     return true;

@@ -8,7 +8,9 @@
 namespace sfxgen {
 namespace {
 
-float centsToRatio(float cents) { return std::exp2(cents / 1200.0f); }
+float centsToRatio(float cents) {
+    return std::exp2(cents / 1200.0f);
+}
 
 } // namespace
 

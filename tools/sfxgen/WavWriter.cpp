@@ -13,10 +13,13 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 }
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xff));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xff));
 }
 
-void putTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void putTag(std::vector<std::uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 } // namespace
 
@@ -43,7 +46,8 @@ std::vector<std::uint8_t> WavWriter::encode(const Wave& wave) {
     put16(out, 16);
     putTag(out, "data");
     put32(out, dataBytes);
-    for (float s : wave.samples()) put16(out, static_cast<std::uint16_t>(toPcm(s)));
+    for (float s : wave.samples())
+        put16(out, static_cast<std::uint16_t>(toPcm(s)));
     return out;
 }
 

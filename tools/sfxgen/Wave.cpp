@@ -21,7 +21,8 @@ void Wave::addWrapped(std::size_t index, float value) {
 
 float Wave::peak() const {
     float p = 0.0f;
-    for (float s : data_) p = std::max(p, std::fabs(s));
+    for (float s : data_)
+        p = std::max(p, std::fabs(s));
     return p;
 }
 
@@ -29,7 +30,8 @@ void Wave::normalize(float targetPeak) {
     const float p = peak();
     if (p <= 0.0f) return;
     const float k = targetPeak / p;
-    for (float& s : data_) s *= k;
+    for (float& s : data_)
+        s *= k;
 }
 
 } // namespace sfxgen

@@ -6,49 +6,64 @@
 
 namespace PkTools {
 
-DesktopSdkWorker::DesktopSdkWorker() : thread([this] { run(); }) {}
+DesktopSdkWorker::DesktopSdkWorker()
+    : state(std::make_shared<State>()), thread([shared = state] { run(shared); }) {}
 
 DesktopSdkWorker::~DesktopSdkWorker() { stop(); }
 
 void DesktopSdkWorker::post(std::function<void()> task, std::chrono::milliseconds delay) {
     if (!task) return;
+    // The task may destroy this worker as soon as the lock is released; the copy keeps the state.
+    std::shared_ptr<State> shared = state;
     {
-        std::lock_guard guard(lock);
-        if (stopping) {
+        std::lock_guard guard(shared->lock);
+        if (shared->stopping) {
             engine::log::info("[DesktopSdk] stopped, a callback was dropped");
             return;
         }
-        tasks.emplace(std::make_pair(Clock::now() + delay, posted++), std::move(task));
+        shared->tasks.emplace(std::make_pair(Clock::now() + delay, shared->posted++), std::move(task));
     }
-    wake.notify_one();
+    shared->wake.notify_one();
 }
 
 void DesktopSdkWorker::stop() {
-    decltype(tasks) dropped;
+    decltype(state->tasks) dropped;
     {
-        std::lock_guard guard(lock);
-        stopping = true;
-        dropped.swap(tasks);
+        std::lock_guard guard(state->lock);
+        state->stopping = true;
+        dropped.swap(state->tasks);
     }
-    wake.notify_one();
+    state->wake.notify_one();
     if (!thread.joinable()) return;
-    // A task may drop the last owner of the SDK; a thread cannot join itself.
     if (thread.get_id() == std::this_thread::get_id())
         thread.detach();
     else
         thread.join();
 }
 
-void DesktopSdkWorker::run() {
-    std::unique_lock held(lock);
-    while (waitForDueTask(held)) {
-        auto first = tasks.begin();
+void DesktopSdkWorker::run(const std::shared_ptr<State>& state) {
+    std::unique_lock held(state->lock);
+    while (waitForDueTask(*state, held)) {
+        auto first = state->tasks.begin();
         std::function<void()> task = std::move(first->second);
-        tasks.erase(first);
+        state->tasks.erase(first);
         held.unlock();
         runGuarded(std::move(task));
         held.lock();
     }
+}
+
+bool DesktopSdkWorker::waitForDueTask(State& state, std::unique_lock<std::mutex>& held) {
+    while (!state.stopping) {
+        if (state.tasks.empty()) {
+            state.wake.wait(held);
+        } else if (state.tasks.begin()->first.first > Clock::now()) {
+            state.wake.wait_until(held, state.tasks.begin()->first.first);
+        } else {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DesktopSdkWorker::runGuarded(std::function<void()> task) {
@@ -58,19 +73,6 @@ void DesktopSdkWorker::runGuarded(std::function<void()> task) {
     } catch (const std::exception& e) {
         engine::log::error("[DesktopSdk] a callback failed: {0}", e.what());
     }
-}
-
-bool DesktopSdkWorker::waitForDueTask(std::unique_lock<std::mutex>& held) {
-    while (!stopping) {
-        if (tasks.empty()) {
-            wake.wait(held);
-        } else if (tasks.begin()->first.first > Clock::now()) {
-            wake.wait_until(held, tasks.begin()->first.first);
-        } else {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace PkTools

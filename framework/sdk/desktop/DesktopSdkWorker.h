@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,20 +24,25 @@ public:
 
     // Any thread. Tasks due at the same time run in the order posted.
     void post(std::function<void()> task, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
-    // Ends the thread; tasks not yet run are dropped.
+    // Ends the thread; tasks not yet run are dropped. A task may stop (or destroy) its own worker.
     void stop();
 
 private:
-    void run();
-    bool waitForDueTask(std::unique_lock<std::mutex>& held);
+    // Shared with the thread, so that the thread outlives a worker destroyed by one of its own tasks.
+    struct State {
+        std::mutex lock;
+        std::condition_variable wake;
+        // Keyed by due time, then by post order.
+        std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> tasks;
+        std::uint64_t posted = 0;
+        bool stopping = false;
+    };
+
+    static void run(const std::shared_ptr<State>& state);
+    static bool waitForDueTask(State& state, std::unique_lock<std::mutex>& held);
     static void runGuarded(std::function<void()> task);
 
-    std::mutex lock;
-    std::condition_variable wake;
-    // Keyed by due time, then by post order.
-    std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> tasks;
-    std::uint64_t posted = 0;
-    bool stopping = false;
+    std::shared_ptr<State> state;
     std::thread thread;
 };
 

@@ -71,7 +71,7 @@ TEST_F(CatalogFixture, EachProblemGetsOneLogLine) {
     EXPECT_TRUE(capture.contains(log::Level::Info,
                                  "sound \"music\": missing file " + music + "; it plays silently for 8 s"));
     EXPECT_TRUE(capture.contains(log::Level::Error, "sound \"broken\": broken file " + broken +
-                                                        " (no format chunk before the data); it plays silently "
+                                                        " (no data chunk); it plays silently "
                                                         "for 0.4 s"));
     EXPECT_TRUE(capture.contains(log::Level::Error, "sound \"nofile\": the manifest names no file; it plays silently"));
 }

@@ -19,7 +19,9 @@ public:
             u8(static_cast<std::uint8_t>(bits >> shift));
         return *this;
     }
-    NrbfStreamBuilder& f32(float value) { return i32(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value))); }
+    NrbfStreamBuilder& f32(float value) {
+        return i32(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value)));
+    }
     NrbfStreamBuilder& raw(std::string_view data) {
         bytes_.append(data);
         return *this;

@@ -19,7 +19,8 @@ using test::goldenRecord;
 void expectSameRecord(const PlayerData& actual, const PlayerData& expected) {
     PlayerData a = actual;
     PlayerData e = expected;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.rootSensibility), std::bit_cast<std::uint32_t>(e.rootSensibility));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.rootSensibility),
+              std::bit_cast<std::uint32_t>(e.rootSensibility));
     a.rootSensibility = e.rootSensibility = 0.0f;
     EXPECT_EQ(a, e);
 }

@@ -110,7 +110,9 @@ struct MemberSpec {
     std::string value;           // raw bytes for a primitive member, else a whole value record
 };
 
-inline std::string le32(std::int32_t value) { return NrbfStreamBuilder().i32(value).bytes(); }
+inline std::string le32(std::int32_t value) {
+    return NrbfStreamBuilder().i32(value).bytes();
+}
 
 inline MemberSpec int32Member(std::string name, std::int32_t value) {
     return {std::move(name), 0, "\x08", le32(value)};
@@ -139,8 +141,9 @@ inline std::vector<MemberSpec> playerMembers(const PlayerData& d) {
 
 // ClassWithMembersAndTypes (5), or ClassWithMembers (3) whose primitive values then travel as
 // MemberPrimitiveTyped records. `libraryId` < 0 makes the system-class kinds (4 and 2) instead.
-inline std::string classRecord(std::int32_t id, std::string_view className, const std::vector<MemberSpec>& members,
-                               std::int32_t libraryId = 2, bool withTypes = true) {
+inline std::string classRecord(std::int32_t id, std::string_view className,
+                               const std::vector<MemberSpec>& members, std::int32_t libraryId = 2,
+                               bool withTypes = true) {
     const bool system = libraryId < 0;
     NrbfStreamBuilder b;
     b.u8(withTypes ? (system ? 4 : 5) : (system ? 2 : 3)).i32(id).str(className);
@@ -153,18 +156,17 @@ inline std::string classRecord(std::int32_t id, std::string_view className, cons
         for (const MemberSpec& member : members)
             b.raw(member.typeInfo);
     }
-    if (!system)
-        b.i32(libraryId);
+    if (!system) b.i32(libraryId);
     for (const MemberSpec& member : members) {
-        if (!withTypes && member.binaryType == 0)
-            b.u8(8).raw(member.typeInfo); // MemberPrimitiveTyped
+        if (!withTypes && member.binaryType == 0) b.u8(8).raw(member.typeInfo); // MemberPrimitiveTyped
         b.raw(member.value);
     }
     return b.bytes();
 }
 
 // A whole stream: header, one library, the PlayerData class record (object 1), anything extra, message end.
-inline std::string playerStream(const std::vector<MemberSpec>& members, std::string_view className = "PlayerData",
+inline std::string playerStream(const std::vector<MemberSpec>& members,
+                                std::string_view className = "PlayerData",
                                 std::string_view library = defaultLibrary, bool withTypes = true,
                                 std::string_view extraRecords = {}) {
     return NrbfStreamBuilder()
@@ -174,6 +176,40 @@ inline std::string playerStream(const std::vector<MemberSpec>& members, std::str
         .raw(extraRecords)
         .end()
         .bytes();
+}
+
+// Every record kind the platform serializer emits, around a PlayerData root: forward references,
+// arrays of every shape, nested and repeated classes, system classes, a second library.
+inline std::string richStream() {
+    NrbfStreamBuilder extra;
+    extra.string(3, "hello");
+    extra.u8(15).i32(4).i32(3).u8(8).i32(1).i32(2).i32(3);                                   // Int32[3]
+    extra.u8(15).i32(5).i32(2).u8(3).raw("a\xc3\xa9");                                       // Char[2], UTF-8
+    extra.u8(15).i32(6).i32(1).u8(5).str("1.5");                                             // Decimal[1]
+    extra.u8(16).i32(7).i32(5).reference(3).u8(8).u8(8).i32(9).u8(13).u8(2).string(8, "in"); // object[5]
+    extra.u8(17).i32(9).i32(4).string(10, "a").reference(3).u8(14).i32(2);                   // string[4]
+    extra.u8(7).i32(11).u8(2).i32(2).i32(2).i32(3).u8(0).u8(7).raw(std::string(12, '\x01')); // short[2,3]
+    extra.u8(7).i32(12).u8(3).i32(1).i32(2).i32(5).u8(1).null().reference(10); // string[] from index 5
+    extra.library(20, "Other, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
+    extra.u8(5)
+        .i32(13)
+        .str("Other.Thing")
+        .i32(2)
+        .str("n")
+        .str("child")
+        .u8(0)
+        .u8(4)
+        .u8(8)
+        .str("Other.Child")
+        .i32(20);
+    extra.i32(20).i32(77);                                                          // library 20, n = 77
+    extra.u8(3).i32(14).str("Other.Child").i32(1).str("s").i32(20).string(15, "x"); // child inline
+    extra.u8(1).i32(16).i32(13).i32(78).null();                                     // another Other.Thing
+    extra.u8(4).i32(17).str("System.Version").i32(1).str("_Major").u8(0).u8(8).i32(1);
+    extra.u8(2).i32(18).str("System.Thing").i32(1).str("v").u8(8).u8(6).raw(std::string(8, '\0'));
+    std::vector<MemberSpec> members = playerMembers(goldenRecord());
+    members.insert(members.begin() + 3, MemberSpec{"note", 1, "", NrbfStreamBuilder().reference(3).bytes()});
+    return playerStream(members, "PlayerData", defaultLibrary, true, extra.bytes());
 }
 
 } // namespace game::test

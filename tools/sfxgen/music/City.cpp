@@ -24,15 +24,25 @@ constexpr const char* kChords = "-:.5 A3+C4+E4:.5 -:.5 A3+C4+E4:.5 -:.5 A3+C4+E4
 
 Wave city() {
     Song song(kMusicRate, 132.0f, 64);
-    song.addPart(Instrument{.waveform = Waveform::Saw, .envelope = {0.005f, 0.1f, 0.5f, 0.06f}, .volume = 0.2f,
-                            .legato = 0.7f, .detuneCents = 12.0f, .echoes = 1, .echoDelayBeats = 0.5f,
+    song.addPart(Instrument{.waveform = Waveform::Saw,
+                            .envelope = {0.005f, 0.1f, 0.5f, 0.06f},
+                            .volume = 0.2f,
+                            .legato = 0.7f,
+                            .detuneCents = 12.0f,
+                            .echoes = 1,
+                            .echoDelayBeats = 0.5f,
                             .echoGain = 0.3f},
                  kMelody);
-    song.addPart(Instrument{.waveform = Waveform::Square, .envelope = {0.003f, 0.08f, 0.6f, 0.03f}, .volume = 0.28f,
+    song.addPart(Instrument{.waveform = Waveform::Square,
+                            .envelope = {0.003f, 0.08f, 0.6f, 0.03f},
+                            .volume = 0.28f,
                             .legato = 0.6f},
                  kBass);
-    song.addPart(Instrument{.waveform = Waveform::Square, .envelope = {0.003f, 0.04f, 0.3f, 0.03f}, .volume = 0.06f,
-                            .duty = 0.25f, .legato = 0.4f},
+    song.addPart(Instrument{.waveform = Waveform::Square,
+                            .envelope = {0.003f, 0.04f, 0.3f, 0.03f},
+                            .volume = 0.06f,
+                            .duty = 0.25f,
+                            .legato = 0.4f},
                  kChords);
     song.addDrums(Drum::Kick, "x...x...x...x...", 4, 0.55f);
     song.addDrums(Drum::Snare, "....x.......x..o", 4, 0.35f);

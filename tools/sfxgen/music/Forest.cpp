@@ -22,14 +22,24 @@ constexpr const char* kBass = "G2:3 | C3:3 | D3:3 | G2:3 | E2:3 | C3:3 | D3:3 | 
 
 Wave forest() {
     Song song(kMusicRate, 96.0f, 48);
-    song.addPart(Instrument{.waveform = Waveform::Triangle, .envelope = {0.04f, 0.1f, 0.8f, 0.12f}, .volume = 0.32f,
-                            .legato = 0.9f, .vibratoHz = 5.0f, .vibratoCents = 12.0f, .echoes = 1,
-                            .echoDelayBeats = 1.5f, .echoGain = 0.25f},
+    song.addPart(Instrument{.waveform = Waveform::Triangle,
+                            .envelope = {0.04f, 0.1f, 0.8f, 0.12f},
+                            .volume = 0.32f,
+                            .legato = 0.9f,
+                            .vibratoHz = 5.0f,
+                            .vibratoCents = 12.0f,
+                            .echoes = 1,
+                            .echoDelayBeats = 1.5f,
+                            .echoGain = 0.25f},
                  kMelody);
-    song.addPart(Instrument{.waveform = Waveform::Triangle, .envelope = {0.003f, 0.25f, 0.0f, 0.05f}, .volume = 0.2f,
+    song.addPart(Instrument{.waveform = Waveform::Triangle,
+                            .envelope = {0.003f, 0.25f, 0.0f, 0.05f},
+                            .volume = 0.2f,
                             .legato = 0.9f},
                  kArpeggio);
-    song.addPart(Instrument{.waveform = Waveform::Sine, .envelope = {0.02f, 0.2f, 0.6f, 0.2f}, .volume = 0.4f,
+    song.addPart(Instrument{.waveform = Waveform::Sine,
+                            .envelope = {0.02f, 0.2f, 0.6f, 0.2f},
+                            .volume = 0.4f,
                             .legato = 0.9f},
                  kBass);
     song.addDrums(Drum::Shaker, "x.o.o.", 2, 0.08f);

@@ -16,27 +16,36 @@ constexpr const char* kMelody =
 constexpr const char* kBass = "C3 G3 C3 G3 | G2 D3 G2 D3 | A2 E3 A2 E3 | F2 C3 F2 C3 |"
                               " C3 G3 C3 G3 | G2 D3 G2 D3 | F2 C3 F2 C3 | G2 D3 G2 B2";
 
-constexpr const char* kChords =
-    "-:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 |"
-    " -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 |"
-    " -:.5 A3+C4+E4:.5 -:.5 A3+C4+E4:.5 -:.5 A3+C4+E4:.5 -:.5 A3+C4+E4:.5 |"
-    " -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 |"
-    " -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 |"
-    " -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 |"
-    " -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 |"
-    " -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+F4:.5 -:.5 B3+D4+F4:.5";
+constexpr const char* kChords = "-:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 |"
+                                " -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 |"
+                                " -:.5 A3+C4+E4:.5 -:.5 A3+C4+E4:.5 -:.5 A3+C4+E4:.5 -:.5 A3+C4+E4:.5 |"
+                                " -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 |"
+                                " -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 -:.5 C4+E4+G4:.5 |"
+                                " -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 |"
+                                " -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 -:.5 A3+C4+F4:.5 |"
+                                " -:.5 B3+D4+G4:.5 -:.5 B3+D4+G4:.5 -:.5 B3+D4+F4:.5 -:.5 B3+D4+F4:.5";
 
 } // namespace
 
 Wave menu() {
     Song song(kMusicRate, 120.0f, 64);
-    song.addPart(Instrument{.waveform = Waveform::Square, .envelope = {0.005f, 0.08f, 0.5f, 0.08f}, .volume = 0.28f,
-                            .duty = 0.25f, .legato = 0.8f, .echoes = 1, .echoDelayBeats = 0.75f, .echoGain = 0.3f},
+    song.addPart(Instrument{.waveform = Waveform::Square,
+                            .envelope = {0.005f, 0.08f, 0.5f, 0.08f},
+                            .volume = 0.28f,
+                            .duty = 0.25f,
+                            .legato = 0.8f,
+                            .echoes = 1,
+                            .echoDelayBeats = 0.75f,
+                            .echoGain = 0.3f},
                  kMelody);
-    song.addPart(Instrument{.waveform = Waveform::Triangle, .envelope = {0.005f, 0.1f, 0.7f, 0.05f}, .volume = 0.45f,
+    song.addPart(Instrument{.waveform = Waveform::Triangle,
+                            .envelope = {0.005f, 0.1f, 0.7f, 0.05f},
+                            .volume = 0.45f,
                             .legato = 0.7f},
                  kBass);
-    song.addPart(Instrument{.waveform = Waveform::Square, .envelope = {0.005f, 0.05f, 0.4f, 0.04f}, .volume = 0.06f,
+    song.addPart(Instrument{.waveform = Waveform::Square,
+                            .envelope = {0.005f, 0.05f, 0.4f, 0.04f},
+                            .volume = 0.06f,
                             .legato = 0.5f},
                  kChords);
     song.addDrums(Drum::Kick, "x.......x.......", 4, 0.5f);

@@ -19,16 +19,31 @@ constexpr const char* kBass = "F2:4 | G2:4 | E2:4 | A2:4";
 
 Wave sky() {
     Song song(kMusicRate, 90.0f, 48);
-    song.addPart(Instrument{.waveform = Waveform::Sine, .envelope = {0.005f, 0.6f, 0.2f, 0.8f}, .volume = 0.32f,
-                            .legato = 0.9f, .echoes = 2, .echoDelayBeats = 1.5f, .echoGain = 0.35f},
+    song.addPart(Instrument{.waveform = Waveform::Sine,
+                            .envelope = {0.005f, 0.6f, 0.2f, 0.8f},
+                            .volume = 0.32f,
+                            .legato = 0.9f,
+                            .echoes = 2,
+                            .echoDelayBeats = 1.5f,
+                            .echoGain = 0.35f},
                  kMelody);
-    song.addPart(Instrument{.waveform = Waveform::Triangle, .envelope = {0.6f, 0.5f, 0.7f, 0.9f}, .volume = 0.09f,
-                            .legato = 0.95f, .detuneCents = 10.0f},
+    song.addPart(Instrument{.waveform = Waveform::Triangle,
+                            .envelope = {0.6f, 0.5f, 0.7f, 0.9f},
+                            .volume = 0.09f,
+                            .legato = 0.95f,
+                            .detuneCents = 10.0f},
                  kPad);
-    song.addPart(Instrument{.waveform = Waveform::Triangle, .envelope = {0.005f, 0.2f, 0.0f, 0.1f}, .volume = 0.08f,
-                            .legato = 0.9f, .echoes = 1, .echoDelayBeats = 0.75f, .echoGain = 0.4f},
+    song.addPart(Instrument{.waveform = Waveform::Triangle,
+                            .envelope = {0.005f, 0.2f, 0.0f, 0.1f},
+                            .volume = 0.08f,
+                            .legato = 0.9f,
+                            .echoes = 1,
+                            .echoDelayBeats = 0.75f,
+                            .echoGain = 0.4f},
                  kArpeggio);
-    song.addPart(Instrument{.waveform = Waveform::Sine, .envelope = {0.1f, 0.3f, 0.6f, 0.5f}, .volume = 0.35f,
+    song.addPart(Instrument{.waveform = Waveform::Sine,
+                            .envelope = {0.1f, 0.3f, 0.6f, 0.5f},
+                            .volume = 0.35f,
                             .legato = 0.95f},
                  kBass);
     song.addDrums(Drum::Shaker, ".x", 2, 0.04f);

@@ -1,0 +1,114 @@
+#include "framework/energy/PlayerEnergyMgr.h"
+
+#include "engine/core/Engine.h"
+#include "engine/events/EventBus.h"
+#include "engine/log/Log.h"
+#include "framework/core/ConfigPlayerEnergy.h"
+#include "framework/core/Services.h"
+#include "framework/energy/EnergyChangeEvent.h"
+#include "framework/save/SaveMgr.h"
+#include "framework/save/SavePlayerEnergy.h"
+#include "framework/save/TimeStampTool.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace PkTools {
+
+namespace {
+
+std::int64_t saturatingDifference(std::int64_t a, std::int64_t b) {
+    std::int64_t d = 0;
+    if (!__builtin_sub_overflow(a, b, &d)) return d;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// Whole units toward zero; a count beyond 32 bits (a tiny interval on a first launch) is clamped.
+std::int32_t wholeUnits(float units) {
+    constexpr float top = 2147483648.0f; // 2^31, the first float past the range
+    if (!(units < top)) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(units);
+}
+
+} // namespace
+
+void PlayerEnergyMgr::OnInit() {
+    _configPlayerEnergy = ConfigPlayerEnergy::Instance();
+    SaveMgr* save = SaveMgr::Instance();
+    _savePlayerEnergy = save ? save->GetSavePlayerEnergy() : nullptr;
+    if (!_configPlayerEnergy || !_savePlayerEnergy) {
+        engine::log::error("PlayerEnergyMgr: no {0}, energy stays as it is",
+                           _configPlayerEnergy ? "energy record in the framework save" : "ConfigPlayerEnergy");
+        return;
+    }
+    OfflineAddEnergy();
+    _updateTimer = true;
+}
+
+void PlayerEnergyMgr::AddEnergy(std::int32_t value) {
+    if (value == 0 || !_savePlayerEnergy || !_configPlayerEnergy) return;
+    std::int32_t& energy = _savePlayerEnergy->energy;
+    if (value < 0 && energy <= 0) {
+        engine::log::info("体力不足");
+        return;
+    }
+    // Summed in 64 bits: neither a huge offline count nor a hostile stored value can wrap.
+    const std::int64_t sum = static_cast<std::int64_t>(energy) + value;
+    const std::int32_t maxEnergy = _configPlayerEnergy->maxEnergy;
+    if (sum >= maxEnergy) {
+        energy = maxEnergy;
+        engine::log::info("体力满了");
+    } else {
+        energy = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
+    }
+    if (engine::EventBus* bus = Services::Current().events) bus->publish(EnergyChangeEvent{energy});
+    engine::log::info("体力:{0}", energy);
+}
+
+std::int32_t PlayerEnergyMgr::GetEnergy() const { return _savePlayerEnergy ? _savePlayerEnergy->energy : 0; }
+
+bool PlayerEnergyMgr::IsCanPlay() const { return GetEnergy() > 0; }
+
+bool PlayerEnergyMgr::IsEnergyFull() {
+    if (!_configPlayerEnergy) _configPlayerEnergy = ConfigPlayerEnergy::Instance();
+    // Without configuration there is nothing to fill up.
+    if (!_configPlayerEnergy) return true;
+    return GetEnergy() >= _configPlayerEnergy->maxEnergy;
+}
+
+void PlayerEnergyMgr::OnExitSave() {
+    if (_savePlayerEnergy) _savePlayerEnergy->offlineTimeStamp = TimeStampTool::GetTimeStampSecond();
+}
+
+void PlayerEnergyMgr::onUpdate() { OnUpdateEnergyRecoverTimer(); }
+
+void PlayerEnergyMgr::OnUpdateEnergyRecoverTimer() {
+    if (!_updateTimer) return;
+    float& timer = _savePlayerEnergy->saveTimer;
+    if (_savePlayerEnergy->energy < _configPlayerEnergy->maxEnergy) {
+        // Real time: recovery goes on while the game is paused by the time scale.
+        timer += engine().time().unscaledDeltaTime();
+        if (timer >= static_cast<float>(_configPlayerEnergy->recoveryInterval)) {
+            AddEnergy(1);
+            timer = 0;
+        }
+    } else if (timer != 0) {
+        timer = 0;
+    }
+}
+
+void PlayerEnergyMgr::OfflineAddEnergy() {
+    if (!_configPlayerEnergy->offlineSupport) return;
+    const std::int64_t now = TimeStampTool::GetTimeStampSecond();
+    const std::int64_t stamp = _savePlayerEnergy->offlineTimeStamp;
+    engine::log::info("现在时间戳：{0}，离线时间戳：{1}，倒计时记录：{2}", now, stamp, _savePlayerEnergy->saveTimer);
+    const float elapsed = _savePlayerEnergy->saveTimer + static_cast<float>(saturatingDifference(now, stamp));
+    const float units = elapsed / static_cast<float>(_configPlayerEnergy->recoveryInterval);
+    engine::log::info("离线秒数：{0}，离线小时数：{1}", elapsed, units);
+    if (units >= 1)
+        AddEnergy(wholeUnits(units));
+    else
+        _savePlayerEnergy->saveTimer = elapsed;
+}
+
+} // namespace PkTools
