@@ -1,15 +1,20 @@
 #include "app/GameSession.h"
 
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/log/Log.h"
 #include "framework/FrameworkComponents.h"
 #include "game/GameSetup.h"
 
+#ifdef EGGCLIMB_HAVE_SDL
+#include "platform/sdl/audio/SdlAudio.h"
+#endif
+
 namespace app {
 
 std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, const AssetPaths& assets,
-                                                 const std::filesystem::path& dataDir) {
+                                                 const std::filesystem::path& dataDir, bool windowed) {
     engine::EngineConfig config;
     config.assetsRoot = assets.assets;
     config.soundsDir = assets.sounds;
@@ -20,6 +25,15 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
     PkTools::registerFrameworkComponents(engine->types());
     game::registerGameComponents(engine->types());
     engine::installEngineSystems(*engine);
+    // Sound comes before any scene: sources keep voices of the device they played on.
+#ifdef EGGCLIMB_HAVE_SDL
+    if (windowed) {
+        platform::installSdlAudio(*engine);
+        return engine;
+    }
+#endif
+    (void)windowed;
+    engine::installAudio(*engine);
     return engine;
 }
 

@@ -74,16 +74,18 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     AppOptions o = options;
     o.seed = seed;
-    auto engine = createGameEngine(o, assets, dataDir);
+    bool headless = options.headless || !options.replayFile.empty();
+#ifndef EGGCLIMB_WINDOWED
+    if (!headless) engine::log::error("This build has no window; running headless");
+    headless = true;
+#endif
+    auto engine = createGameEngine(o, assets, dataDir, !headless);
     if (!loadFirstScene(*engine, o)) {
         std::cerr << "eggclimb: the first scene could not be loaded (see the log)\n";
         return 1;
     }
-    const bool headless = options.headless || !options.replayFile.empty();
 #ifdef EGGCLIMB_WINDOWED
     if (!headless) return platform::runWindowed(*engine, o, seed);
-#else
-    if (!headless) engine::log::error("This build has no window; running headless");
 #endif
     return runHeadless(*engine, o, seed);
 }

@@ -1,13 +1,40 @@
 #include "game/GameSetup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/World.h"
+#include "game/audio/GameAudioComponents.h"
+#include "game/run/Game.h"
+#include "game/run/RunComponents.h"
+#include "game/save/SaveComponents.h"
 
 namespace game {
 
-void registerGameComponents(engine::TypeRegistry&) {}
+void registerGameComponents(engine::TypeRegistry& registry) {
+    registerRunComponents(registry);
+    registerSaveComponents(registry);
+    registerGameAudioComponents(registry);
+}
 
-void fillRunFigures(engine::Engine&, nlohmann::ordered_json&) {}
+void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
+    summary["eggs"] = Game::eggs;
+    summary["score"] = Game::score;
+    summary["bestScore"] = Game::bestScore;
+    summary["coins"] = Game::coins;
+    summary["allCoins"] = Game::allCoins;
+    if (engine::GameObject* chicken = engine.world().findWithTag("Player"))
+        summary["height"] = chicken->transform().position().y;
+    else
+        summary["height"] = nullptr;
+}
 
-bool quickStart(engine::Engine&) { return true; }
+// What pressing play does for the run core: the climb may begin once the game scene has
+// loaded its save.
+bool quickStart(engine::Engine& engine) {
+    if (engine.scenes().activeSceneName() != "Game" || !Game::saveLoadFinished) return false;
+    if (!engine.world().findObjectOfType<Game>()) return false;
+    Game::started = true;
+    Game::paused = false;
+    return true;
+}
 
 } // namespace game

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void registerAudioComponents(TypeRegistry& registry) { registry.add<AudioSource>("AudioSource"); }
+void registerAudioComponents(TypeRegistry& registry) {
+    registry.add<AudioSource>("AudioSource");
+}
 
 void installAudio(Engine& engine) {
     auto catalog = SoundCatalog::load(engine.assets().root(), engine.config().soundsDir);

@@ -45,14 +45,18 @@ void AudioSource::stop() {
     voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != 0 && engine().audio().isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ != 0 && engine().audio().isPlaying(voice_);
+}
 
 void AudioSource::setVolume(float volume) {
     volume_ = clampVolume(volume);
     if (voice_ != 0) engine().audio().setVolume(voice_, volume_);
 }
 
-float AudioSource::clipLength() const { return clip_.empty() ? 0.0f : engine().audio().clipLength(clip_.id); }
+float AudioSource::clipLength() const {
+    return clip_.empty() ? 0.0f : engine().audio().clipLength(clip_.id);
+}
 
 void AudioSource::onEnable() {
     if (playOnAwake_) play();

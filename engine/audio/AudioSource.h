@@ -17,8 +17,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class AudioSource : public Component {
 public:

@@ -16,7 +16,9 @@ public:
     // Starts a voice after `delaySeconds` of real time (0: at once). A voice waiting for
     // its start already reads as playing. Volumes are kept within 0..1.
     virtual VoiceId playDelayed(const std::string& clipId, float volume, bool loop, float delaySeconds) = 0;
-    VoiceId play(const std::string& clipId, float volume, bool loop) { return playDelayed(clipId, volume, loop, 0); }
+    VoiceId play(const std::string& clipId, float volume, bool loop) {
+        return playDelayed(clipId, volume, loop, 0);
+    }
     virtual void stop(VoiceId voice) = 0;
     virtual void setVolume(VoiceId voice, float volume) = 0;
     virtual bool isPlaying(VoiceId voice) const = 0;

@@ -18,7 +18,9 @@ void NullAudioDevice::setVolume(VoiceId voice, float volume) {
     if (Voice* v = voices_.find(voice)) v->volume = clampVolume(volume);
 }
 
-void NullAudioDevice::setListenerVolume(float volume) { listener_ = clampVolume(volume); }
+void NullAudioDevice::setListenerVolume(float volume) {
+    listener_ = clampVolume(volume);
+}
 
 float NullAudioDevice::clipLength(const std::string& clipId) const {
     auto it = lengths_.find(clipId);

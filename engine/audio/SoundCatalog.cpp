@@ -22,7 +22,8 @@ float numberOr(const nlohmann::json& j, const char* key, float fallback, const s
 
 } // namespace
 
-SoundCatalog SoundCatalog::load(const std::filesystem::path& assetsRoot, const std::filesystem::path& soundsDir) {
+SoundCatalog SoundCatalog::load(const std::filesystem::path& assetsRoot,
+                                const std::filesystem::path& soundsDir) {
     const auto manifestPath = assetsRoot / "sounds" / "manifest.json";
     const auto dir = soundsDir.empty() ? manifestPath.parent_path() : soundsDir;
     std::ifstream in(manifestPath);
@@ -33,7 +34,8 @@ SoundCatalog SoundCatalog::load(const std::filesystem::path& assetsRoot, const s
     try {
         return fromJson(nlohmann::json::parse(in), dir);
     } catch (const nlohmann::json::exception& e) {
-        log::error("sounds: broken manifest {0}: {1}; every sound is silent", manifestPath.string(), e.what());
+        log::error("sounds: broken manifest {0}: {1}; every sound is silent", manifestPath.string(),
+                   e.what());
         return {};
     }
 }
@@ -56,7 +58,8 @@ SoundCatalog SoundCatalog::fromJson(const nlohmann::json& manifest, const std::f
     return catalog;
 }
 
-SoundEntry SoundCatalog::readEntry(const std::string& id, const nlohmann::json& j, const std::filesystem::path& dir) {
+SoundEntry SoundCatalog::readEntry(const std::string& id, const nlohmann::json& j,
+                                   const std::filesystem::path& dir) {
     SoundEntry e;
     e.id = id;
     if (j.contains("file") && j["file"].is_string())

@@ -32,7 +32,8 @@ public:
     const std::map<std::string, SoundEntry, std::less<>>& entries() const { return entries_; }
 
 private:
-    static SoundEntry readEntry(const std::string& id, const nlohmann::json& j, const std::filesystem::path& dir);
+    static SoundEntry readEntry(const std::string& id, const nlohmann::json& j,
+                                const std::filesystem::path& dir);
     static void measure(SoundEntry& entry, float manifestSeconds);
     std::map<std::string, SoundEntry, std::less<>> entries_;
 };

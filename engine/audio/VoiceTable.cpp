@@ -1,8 +1,15 @@
 #include "engine/audio/VoiceTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Frame deltas summed in float miss exact thresholds by rounding errors (0.3 - 0.2 - 0.1 > 0).
+constexpr float kSlack = 1e-5f;
+
+} // namespace
 
 VoiceId VoiceTable::add(Voice voice) {
     voice.started = !(voice.delay > 0); // NaN starts at once too
@@ -27,7 +34,7 @@ const Voice* VoiceTable::find(VoiceId id) const {
 // Returns false when the voice has ended.
 bool VoiceTable::advanceTimed(Voice& voice, float seconds) {
     voice.remaining -= seconds;
-    if (voice.remaining > 0) return true;
+    if (voice.remaining > kSlack) return true;
     if (!voice.loop) return false;
     if (voice.length > 0) voice.remaining = voice.length + std::fmod(voice.remaining, voice.length);
     return true;
@@ -40,12 +47,12 @@ void VoiceTable::advance(float seconds, const StartFn& onStart) {
         float left = seconds;
         if (!v.started) {
             v.delay -= seconds;
-            if (v.delay > 0) {
+            if (v.delay > kSlack) {
                 ++it;
                 continue;
             }
             // The part of the frame after the delay ran out already counts as playing.
-            left = -v.delay;
+            left = std::max(0.0f, -v.delay);
             v.delay = 0;
             v.started = true;
             if (onStart) onStart(id, v);

@@ -14,9 +14,12 @@ struct ChunkHeader {
 };
 
 std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
-std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 bool readChunkHeader(std::istream& in, ChunkHeader& out) {
     unsigned char raw[8];
@@ -26,7 +29,9 @@ bool readChunkHeader(std::istream& in, ChunkHeader& out) {
     return true;
 }
 
-bool is(const ChunkHeader& h, const char* tag) { return std::memcmp(h.tag.data(), tag, 4) == 0; }
+bool is(const ChunkHeader& h, const char* tag) {
+    return std::memcmp(h.tag.data(), tag, 4) == 0;
+}
 
 bool readFormat(std::istream& in, std::uint32_t size, WavInfo& info) {
     if (size < 16) return false;
@@ -67,7 +72,8 @@ std::optional<WavInfo> WavInfo::readFile(const std::filesystem::path& path, std:
 std::optional<WavInfo> WavInfo::read(std::istream& in, std::uintmax_t size, std::string& error) {
     ChunkHeader riff;
     char wave[4];
-    if (!readChunkHeader(in, riff) || !is(riff, "RIFF") || !in.read(wave, 4) || std::memcmp(wave, "WAVE", 4) != 0) {
+    if (!readChunkHeader(in, riff) || !is(riff, "RIFF") || !in.read(wave, 4) ||
+        std::memcmp(wave, "WAVE", 4) != 0) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "engine/core/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/animation/ControllerCache.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 void registerEngineComponents(TypeRegistry& registry) {
     registry.add<Animator>("Animator");
+    registerAudioComponents(registry);
     registry.add<Rigidbody2D>("Rigidbody2D");
     registry.add<BoxCollider2D>("BoxCollider2D");
     registry.add<CircleCollider2D>("CircleCollider2D");

@@ -21,7 +21,10 @@ public:
 
     // Pixel size of the sprite's file; (0, 0), logged once, when it is missing or unreadable.
     Vec2 pixelSize(std::string_view id);
-    Vec2 worldSize(std::string_view id) { return pixelSize(id) * (1.0f / kPixelsPerUnit); }
+    Vec2 worldSize(std::string_view id) {
+        const Vec2 px = pixelSize(id);
+        return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+    }
 
     // The engine's catalog, or null when none was installed (installRenderServices).
     static SpriteCatalog* find(const Engine& engine);

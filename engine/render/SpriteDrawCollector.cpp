@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mirroring.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
@@ -52,8 +53,9 @@ void SpriteDrawCollector::addItem(const SpriteRenderer& r, const Camera& camera,
     item.center = camera.worldToScreenPoint(t.position(), screen);
     item.size = {std::fabs(scale.x) * size.x * ppu, std::fabs(scale.y) * size.y * ppu};
     item.angle = t.eulerAngles().z;
-    item.flipX = r.flipX() != (scale.x < 0);
-    item.flipY = r.flipY() != (scale.y < 0);
+    const Mirroring mirrored = Mirroring::of(t);
+    item.flipX = r.flipX() != mirrored.x;
+    item.flipY = r.flipY() != mirrored.y;
     item.color = r.color();
     out.add(item);
 }

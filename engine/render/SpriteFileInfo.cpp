@@ -28,13 +28,19 @@ std::optional<float> leadingNumber(std::string_view& s) {
     return v;
 }
 
-// The root element's opening tag, from "<svg" to its '>'.
+// The root element's opening tag, from "<svg" to its '>' (comments skipped).
 std::optional<std::string_view> svgTag(std::string_view text) {
     std::size_t at = 0;
-    while ((at = text.find("<svg", at)) != std::string_view::npos) {
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        if (text.substr(at, 4) == "<!--") {
+            at = text.find("-->", at + 4);
+            if (at == std::string_view::npos) return std::nullopt;
+            continue;
+        }
         const std::size_t after = at + 4;
-        if (after < text.size() && (isSpace(text[after]) || text[after] == '>')) break;
-        at = after;
+        if (text.substr(at, 4) == "<svg" && after < text.size() && (isSpace(text[after]) || text[after] == '>'))
+            break;
+        ++at;
     }
     if (at == std::string_view::npos) return std::nullopt;
     const std::size_t close = text.find('>', at);

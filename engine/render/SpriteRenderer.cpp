@@ -23,7 +23,7 @@ Vec2 SpriteRenderer::spriteSize() const {
         Engine& e = engine();
         const Vec2 px = SpriteCatalog::find(e) ? SpriteCatalog::find(e)->pixelSize(sprite_.id)
                                                : SpriteCatalog::readPixelSize(e.assets(), sprite_.id);
-        size_ = px * (1.0f / SpriteCatalog::kPixelsPerUnit);
+        size_ = {px.x / SpriteCatalog::kPixelsPerUnit, px.y / SpriteCatalog::kPixelsPerUnit};
         sizedId_ = sprite_.id;
     }
     return size_;

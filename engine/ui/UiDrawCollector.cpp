@@ -1,6 +1,8 @@
 #include "engine/ui/UiDrawCollector.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Mirroring.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,9 +54,9 @@ void UiDrawCollector::addImage(const UiNode& n, DrawList& out) {
         item.sprite = &n.image->sprite().id;
         if (n.image->preserveAspect()) item.size = fitAspect(box.size, n.image->spritePixelSize());
     }
-    const Vec3 scale = n.object->transform().lossyScale();
-    item.flipX = scale.x < 0;
-    item.flipY = scale.y < 0;
+    const Mirroring mirrored = Mirroring::of(n.object->transform());
+    item.flipX = mirrored.x;
+    item.flipY = mirrored.y;
     out.add(item);
 }
 

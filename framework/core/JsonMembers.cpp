@@ -81,10 +81,12 @@ void JsonMembers::read(std::string_view key, float& out) {
     if (!j) return;
     if (!j->is_number()) return wrongType(key, "a number");
     const double v = j->get<double>();
-    constexpr double hi = std::numeric_limits<float>::max();
     if (!std::isfinite(v)) return wrongType(key, "a finite number");
-    if (v > hi || v < -hi) {
-        out = v > 0 ? static_cast<float>(hi) : static_cast<float>(-hi);
+    // Below 2^128 - 2^103 a double rounds to a finite float (the shortest text of the largest
+    // float, 3.4028235e38, is just above it as a double and must read back).
+    const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    if (std::fabs(v) >= limit) {
+        out = std::copysign(std::numeric_limits<float>::max(), static_cast<float>(v > 0 ? 1 : -1));
         return clamped(key);
     }
     out = static_cast<float>(v);

@@ -17,7 +17,8 @@ void IInitListener::onInitialized(IJavaInterop& java, const JavaObject& userInfo
     if (!onInitializedAction) return;
     // The Java object is only valid during the SDK's call, so the record is read here, on its thread.
     // The handlers are copied: the queued call may outlive this listener.
-    deliver([action = onInitializedAction, user = UserInfo::FromJavaObject(java, userInfo)] { action(user); });
+    deliver(
+        [action = onInitializedAction, user = UserInfo::FromJavaObject(java, userInfo)] { action(user); });
 }
 
 void IInitListener::onInitializeFailed(const std::string& message) {

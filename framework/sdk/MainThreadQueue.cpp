@@ -34,7 +34,9 @@ std::size_t MainThreadQueue::drain() {
     return ran;
 }
 
-bool MainThreadQueue::isOwnerThread() const { return std::this_thread::get_id() == owner; }
+bool MainThreadQueue::isOwnerThread() const {
+    return std::this_thread::get_id() == owner;
+}
 
 std::size_t MainThreadQueue::size() const {
     std::lock_guard guard(lock);

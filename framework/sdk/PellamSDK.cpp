@@ -53,11 +53,17 @@ void PellamSDK::Init(std::shared_ptr<IInitListener> initListener) {
     callSdk(sdkObj, "init", {activity, listener});
 }
 
-bool PellamSDK::IsAdsEnabled() { return askSdk(sdkObj, "isAdsEnabled"); }
+bool PellamSDK::IsAdsEnabled() {
+    return askSdk(sdkObj, "isAdsEnabled");
+}
 
-void PellamSDK::BannerAd() { callSdk(adsObj, "bannerAd"); }
+void PellamSDK::BannerAd() {
+    callSdk(adsObj, "bannerAd");
+}
 
-void PellamSDK::InterstitialAd() { callSdk(adsObj, "interstitialAd"); }
+void PellamSDK::InterstitialAd() {
+    callSdk(adsObj, "interstitialAd");
+}
 
 void PellamSDK::RewardedVideoAd(std::shared_ptr<IAdsListener> listener) {
     if (!listener) {
@@ -73,9 +79,13 @@ void PellamSDK::RewardedVideoAd(std::shared_ptr<IAdsListener> listener) {
     callSdk(adsObj, "rewardedVideoAd", {javaListener});
 }
 
-bool PellamSDK::ShouldUseSDKExit() { return askSdk(sdkObj, "isSupport", {std::string("exit")}); }
+bool PellamSDK::ShouldUseSDKExit() {
+    return askSdk(sdkObj, "isSupport", {std::string("exit")});
+}
 
-void PellamSDK::Exit() { callSdk(sdkObj, "exit"); }
+void PellamSDK::Exit() {
+    callSdk(sdkObj, "exit");
+}
 
 void PellamSDK::CSContactInformationAPI(std::shared_ptr<ICSPhoneUiListener> iCSPhoneUiListener) {
     if (!iCSPhoneUiListener) {
@@ -96,23 +106,39 @@ void PellamSDK::CSContactInformationDialog(const std::string& title, const std::
     callSdk(CSObj, "CSContactInformationDialog", {title, message});
 }
 
-void PellamSDK::PrivacyPolicy() { callSdk(sdkObj, "PrivacyPolicy"); }
+void PellamSDK::PrivacyPolicy() {
+    callSdk(sdkObj, "PrivacyPolicy");
+}
 
-void PellamSDK::UserAgreement() { callSdk(sdkObj, "UserAgreement"); }
+void PellamSDK::UserAgreement() {
+    callSdk(sdkObj, "UserAgreement");
+}
 
-void PellamSDK::Login() { callSdk(sdkObj, "login"); }
+void PellamSDK::Login() {
+    callSdk(sdkObj, "login");
+}
 
 void PellamSDK::AgeAppropriateTips() {}
 
-void PellamSDK::NonCoveredInterstitialAds() { callSdk(adsObj, "nonCoveredInterstitialAds"); }
+void PellamSDK::NonCoveredInterstitialAds() {
+    callSdk(adsObj, "nonCoveredInterstitialAds");
+}
 
-void PellamSDK::TouchByMistakeInterstitialAds() { callSdk(adsObj, "touchByMistakeInterstitialAds"); }
+void PellamSDK::TouchByMistakeInterstitialAds() {
+    callSdk(adsObj, "touchByMistakeInterstitialAds");
+}
 
-void PellamSDK::DestroyAds(std::int32_t adType) { callSdk(adsObj, "destroyAds", {adType}); }
+void PellamSDK::DestroyAds(std::int32_t adType) {
+    callSdk(adsObj, "destroyAds", {adType});
+}
 
-void PellamSDK::Push(std::function<void()> action) { queue->Push(std::move(action)); }
+void PellamSDK::Push(std::function<void()> action) {
+    queue->Push(std::move(action));
+}
 
-void PellamSDK::Drain() { queue->drain(); }
+void PellamSDK::Drain() {
+    queue->drain();
+}
 
 JavaObject PellamSDK::fetchSingleton(std::string_view relativeClass) {
     JavaObject singleton = java->getSingleton(relativeClass);
@@ -120,7 +146,8 @@ JavaObject PellamSDK::fetchSingleton(std::string_view relativeClass) {
     return singleton;
 }
 
-bool PellamSDK::callSdk(const JavaObject& target, std::string_view method, const std::vector<JavaValue>& args) {
+bool PellamSDK::callSdk(const JavaObject& target, std::string_view method,
+                        const std::vector<JavaValue>& args) {
     if (!target) {
         engine::log::error("[PkSDK] {0} skipped: its SDK object is missing", method);
         return false;
@@ -128,7 +155,8 @@ bool PellamSDK::callSdk(const JavaObject& target, std::string_view method, const
     return java->call(target, method, args).has_value();
 }
 
-bool PellamSDK::askSdk(const JavaObject& target, std::string_view method, const std::vector<JavaValue>& args) {
+bool PellamSDK::askSdk(const JavaObject& target, std::string_view method,
+                       const std::vector<JavaValue>& args) {
     if (!target) {
         engine::log::error("[PkSDK] {0} skipped: its SDK object is missing", method);
         return false;

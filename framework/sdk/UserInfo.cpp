@@ -20,7 +20,9 @@ UserInfo UserInfo::FromJavaObject(IJavaInterop& java, const JavaObject& javaObje
     return UserInfo(std::move(id), std::move(name), std::move(token));
 }
 
-std::string UserInfo::logText() const { return "userid=" + userId + " userName=" + userName; }
+std::string UserInfo::logText() const {
+    return "userid=" + userId + " userName=" + userName;
+}
 
 std::string UserInfo::readText(IJavaInterop& java, const JavaObject& javaObject, std::string_view getter) {
     if (!javaObject) return {};

@@ -1,6 +1,7 @@
 #include "game/run/Game.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/World.h"
 #include "engine/log/Log.h"
 #include "game/run/BoolText.h"
 #include "game/run/CameraFollow.h"

@@ -61,8 +61,11 @@ std::optional<PlayerData> Savesystem::LoadPlayer(const engine::Engine& engine) {
     return decodePlayerData(*bytes);
 }
 
+// An earlier unreadable file already set aside is kept too: the first free name is taken.
 std::string Savesystem::moveAside(const std::string& path) {
-    const std::string aside = path + std::string(asideSuffix);
+    std::string aside = path + std::string(asideSuffix);
+    for (int n = 2; n <= maxAsideFiles && fileExists(aside); ++n)
+        aside = path + std::string(asideSuffix) + "." + std::to_string(n);
     std::error_code code;
     std::filesystem::rename(path, aside, code);
     if (!code) return aside;

@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view asideSuffix = ".bad";
     // Real save files are a few hundred bytes; anything far larger is not one.
     static constexpr std::size_t maxFileSize = 64 * 1024;
+    static constexpr int maxAsideFiles = 9;
 
     // The data directory followed by "/Game.save"; empty when the engine stores nothing.
     static std::string savePath(const engine::Engine& engine);
@@ -32,8 +33,8 @@ public:
     static bool savePlayer(const SaveData& save, bool flush = true);
     // The record in the save file, or none: missing (error line), unreadable or not a PlayerData.
     static std::optional<PlayerData> LoadPlayer(const engine::Engine& engine);
-    // Renames an unreadable save file to the same name plus ".bad"; returns that path, or empty
-    // (with an error line) when the rename failed.
+    // Renames an unreadable save file to the same name plus ".bad" (".bad.2" ... when taken);
+    // returns that path, or empty (with an error line) when the rename failed.
     static std::string moveAside(const std::string& path);
 
 private:

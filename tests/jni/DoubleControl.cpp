@@ -12,10 +12,11 @@ DoubleControl::DoubleControl(JNIEnv* env) : env(env) {
     callbacks = globalClass("eggclimb/sdkdouble/Callbacks");
     rewards = globalClass("eggclimb/sdkdouble/RewardReports");
     activityClass = globalClass("eggclimb/sdkdouble/FakeActivity");
+    javaSystem = globalClass("java/lang/System");
 }
 
 DoubleControl::~DoubleControl() {
-    for (jclass held : {script, record, callbacks, rewards, activityClass}) {
+    for (jclass held : {script, record, callbacks, rewards, activityClass, javaSystem}) {
         if (held != nullptr) env->DeleteGlobalRef(held);
     }
 }
@@ -60,13 +61,21 @@ std::vector<std::string> DoubleControl::drainCalls() {
     return calls;
 }
 
-void DoubleControl::awaitCallbacks() { callStatic(callbacks, "awaitAll", "()V"); }
+void DoubleControl::awaitCallbacks() {
+    callStatic(callbacks, "awaitAll", "()V");
+}
 
 void DoubleControl::startRewardReports(int threads) {
     callStatic(rewards, "start", "(I)V", static_cast<jint>(threads));
 }
 
-void DoubleControl::awaitRewardReports() { callStatic(rewards, "await", "()V"); }
+void DoubleControl::awaitRewardReports() {
+    callStatic(rewards, "await", "()V");
+}
+
+void DoubleControl::collectGarbage() {
+    callStatic(javaSystem, "gc", "()V");
+}
 
 jobject DoubleControl::newActivity() {
     jmethodID constructor = env->GetMethodID(activityClass, "<init>", "()V");

@@ -14,7 +14,7 @@ public:
     DoubleControl(const DoubleControl&) = delete;
     DoubleControl& operator=(const DoubleControl&) = delete;
 
-    bool ready() const { return script && record && callbacks && rewards && activityClass; }
+    bool ready() const { return script && record && callbacks && rewards && activityClass && javaSystem; }
 
     void reset();
     void setFlag(const char* field, bool value);
@@ -26,6 +26,8 @@ public:
     void awaitCallbacks();
     void startRewardReports(int threads);
     void awaitRewardReports();
+    // Asks the JVM for a full collection.
+    void collectGarbage();
     // A new local reference to the double's activity.
     jobject newActivity();
 
@@ -40,4 +42,5 @@ private:
     jclass callbacks = nullptr;
     jclass rewards = nullptr;
     jclass activityClass = nullptr;
+    jclass javaSystem = nullptr;
 };

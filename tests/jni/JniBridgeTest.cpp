@@ -1,4 +1,5 @@
 #include "JniTest.h"
+#include "engine/log/LogCapture.h"
 #include "framework/sdk/IAdsListener.h"
 #include "framework/sdk/ICSPhoneUiListener.h"
 #include "framework/sdk/IInitListener.h"
@@ -28,27 +29,34 @@ struct CallCase {
 };
 
 const CallCase kCalls[] = {
-    {"Init", [](PellamSDK& sdk) { sdk.Init(std::make_shared<IInitListener>(nullptr, nullptr)); },
+    {"Init",
+     [](PellamSDK& sdk) { sdk.Init(std::make_shared<IInitListener>(nullptr, nullptr)); },
      {"PellamSDK.init(FakeActivity, IInitListener)"}},
     {"IsAdsEnabled", [](PellamSDK& sdk) { sdk.IsAdsEnabled(); }, {"PellamSDK.isAdsEnabled()"}},
     {"BannerAd", [](PellamSDK& sdk) { sdk.BannerAd(); }, {"PellamAds.bannerAd()"}},
     {"InterstitialAd", [](PellamSDK& sdk) { sdk.InterstitialAd(); }, {"PellamAds.interstitialAd()"}},
-    {"RewardedVideoAd", [](PellamSDK& sdk) { sdk.RewardedVideoAd(std::make_shared<IAdsListener>(nullptr, nullptr)); },
+    {"RewardedVideoAd",
+     [](PellamSDK& sdk) { sdk.RewardedVideoAd(std::make_shared<IAdsListener>(nullptr, nullptr)); },
      {"PellamAds.rewardedVideoAd(IAdsListener)"}},
     {"ShouldUseSDKExit", [](PellamSDK& sdk) { sdk.ShouldUseSDKExit(); }, {"PellamSDK.isSupport(exit)"}},
     {"Exit", [](PellamSDK& sdk) { sdk.Exit(); }, {"PellamSDK.exit()"}},
     {"CSContactInformationAPI",
-     [](PellamSDK& sdk) { sdk.CSContactInformationAPI(std::make_shared<ICSPhoneUiListener>(nullptr, nullptr)); },
+     [](PellamSDK& sdk) {
+         sdk.CSContactInformationAPI(std::make_shared<ICSPhoneUiListener>(nullptr, nullptr));
+     },
      {"PellamSDK.CSContactInformationAPI(ICSPhoneUiListener)"}},
-    {"CSContactInformationDialog", [](PellamSDK& sdk) { sdk.CSContactInformationDialog("客服信息", "mail 😀 us"); },
+    {"CSContactInformationDialog",
+     [](PellamSDK& sdk) { sdk.CSContactInformationDialog("客服信息", "mail 😀 us"); },
      {"PellamDefaultCSPhone.CSContactInformationDialog(客服信息, mail 😀 us)"}},
     {"PrivacyPolicy", [](PellamSDK& sdk) { sdk.PrivacyPolicy(); }, {"PellamSDK.PrivacyPolicy()"}},
     {"UserAgreement", [](PellamSDK& sdk) { sdk.UserAgreement(); }, {"PellamSDK.UserAgreement()"}},
     {"Login", [](PellamSDK& sdk) { sdk.Login(); }, {"PellamSDK.login()"}},
     {"AgeAppropriateTips", [](PellamSDK& sdk) { sdk.AgeAppropriateTips(); }, {}},
-    {"NonCoveredInterstitialAds", [](PellamSDK& sdk) { sdk.NonCoveredInterstitialAds(); },
+    {"NonCoveredInterstitialAds",
+     [](PellamSDK& sdk) { sdk.NonCoveredInterstitialAds(); },
      {"PellamAds.nonCoveredInterstitialAds()"}},
-    {"TouchByMistakeInterstitialAds", [](PellamSDK& sdk) { sdk.TouchByMistakeInterstitialAds(); },
+    {"TouchByMistakeInterstitialAds",
+     [](PellamSDK& sdk) { sdk.TouchByMistakeInterstitialAds(); },
      {"PellamAds.touchByMistakeInterstitialAds()"}},
     {"DestroyAds", [](PellamSDK& sdk) { sdk.DestroyAds(-7); }, {"PellamAds.destroyAds(-7)"}},
 };
@@ -117,12 +125,17 @@ TEST_F(JniBridgeTest, InitFailureWithoutMessageGivesEmptyText) {
     EXPECT_EQ(message, "");
 }
 
-TEST_F(JniBridgeTest, InitAnsweredOnTheMainThreadRunsAtOnce) {
+TEST_F(JniBridgeTest, InitAnsweredOnTheMainThreadRunsAtOnceAndLogsNoToken) {
     control->setFlag("callBackInline", true);
     PellamSDK sdk(java);
     bool initialized = false;
+    engine::log::LogCapture capture;
     sdk.Init(std::make_shared<IInitListener>([&](const UserInfo&) { initialized = true; }, nullptr));
     EXPECT_TRUE(initialized);
+    EXPECT_TRUE(capture.contains(engine::log::Level::Info, "[PkSDK] onInitialized"));
+    EXPECT_TRUE(capture.contains(engine::log::Level::Info, "userid=u-1 userName=Hen"));
+    for (const auto& line : capture.lines())
+        EXPECT_EQ(line.text.find("secret-token"), std::string::npos);
 }
 
 TEST_F(JniBridgeTest, UnreadableUserFieldBecomesEmpty) {

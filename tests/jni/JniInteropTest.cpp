@@ -2,8 +2,10 @@
 #include "framework/sdk/IAdsListener.h"
 #include "framework/sdk/desktop/DesktopJavaInterop.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 using PkTools::DesktopJavaInterop;
 using PkTools::IAdsListener;
@@ -27,13 +29,10 @@ TEST_F(JniInteropTest, ArgumentsTheSdkMethodCannotTakeFail) {
     JavaObject ads = java->getSingleton("plugin.PellamAds");
     ASSERT_TRUE(ads);
     const std::vector<std::vector<JavaValue>> wrong = {
-        {std::string("7")},
-        {true},
-        {},
-        {std::int32_t(1), std::int32_t(2)},
-        {JavaObject()},
+        {std::string("7")}, {true}, {}, {std::int32_t(1), std::int32_t(2)}, {JavaObject()},
     };
-    for (const auto& args : wrong) EXPECT_FALSE(java->call(ads, "destroyAds", args));
+    for (const auto& args : wrong)
+        EXPECT_FALSE(java->call(ads, "destroyAds", args));
     EXPECT_FALSE(java->call(ads, "noSuchMethod", {}));
     EXPECT_TRUE(control->drainCalls().empty());
 }
@@ -66,6 +65,20 @@ TEST_F(JniInteropTest, ObjectResultsComeBackAsObjectsAndNullAsNothing) {
     std::optional<JavaValue> nothing = java->call(std::get<JavaObject>(*type), "getSigners", {});
     ASSERT_TRUE(nothing);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(*nothing));
+}
+
+TEST_F(JniInteropTest, ListenerIsReleasedOnceJavaLetsGoOfIt) {
+    auto listener = std::make_shared<IAdsListener>(nullptr, nullptr);
+    std::weak_ptr<IAdsListener> watched = listener;
+    java->implement(std::move(listener));
+    // Collected listeners are released when the next one is made.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!watched.expired() && std::chrono::steady_clock::now() < giveUp) {
+        control->collectGarbage();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        java->implement(std::make_shared<IAdsListener>(nullptr, nullptr));
+    }
+    EXPECT_TRUE(watched.expired());
 }
 
 } // namespace

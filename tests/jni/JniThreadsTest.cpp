@@ -48,7 +48,8 @@ TEST_F(JniThreadsTest, CompletionsFromEightSdkThreadsRunOnceInOrderOnTheMainThre
     EXPECT_EQ(offMain, 0);
     EXPECT_EQ(outOfOrder, 0);
     int notOnce = 0;
-    for (int count : runs) notOnce += count != 1;
+    for (int count : runs)
+        notOnce += count != 1;
     EXPECT_EQ(notOnce, 0);
 }
 

@@ -27,7 +27,9 @@ void TestJvm::stop() {
     instance() = nullptr;
 }
 
-JavaVM* TestJvm::vm() { return instance(); }
+JavaVM* TestJvm::vm() {
+    return instance();
+}
 
 JNIEnv* TestJvm::env() {
     void* env = nullptr;

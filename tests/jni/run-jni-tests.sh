@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds and runs the JNI back end's tests on the desktop JVM: `run-jni-tests.sh` in the debug build,
-# `run-jni-tests.sh --tsan` in the ThreadSanitizer build. Installs Debian's JDK 17 first when it is missing.
+# Builds and runs the SDK bridge's tests, those on the desktop JVM and the queue's and desktop SDK's:
+# `run-jni-tests.sh` in the debug build, `run-jni-tests.sh --tsan` in the ThreadSanitizer build.
+# Installs Debian's JDK 17 first when it is missing.
 set -eu
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -22,5 +23,6 @@ fi
 
 cd "$root"
 cmake --preset "$preset"
-cmake --build --preset "$preset" --target jni_tests -j 4
-ctest --test-dir "build/$preset" -R '^jni\.' --output-on-failure -j 4
+cmake --build --preset "$preset" --target jni_tests framework_tests -j 4
+bridge='^jni\.|^(MainThreadQueue|PellamSDK|PellamSDKInstance|DesktopSdk|DesktopSdkLifetime|DesktopSdkWorker|Listeners|UserInfo|Utf16)Test\.'
+ctest --test-dir "build/$preset" -R "$bridge" --output-on-failure -j 4

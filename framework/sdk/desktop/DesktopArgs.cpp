@@ -6,7 +6,8 @@ namespace PkTools {
 
 namespace {
 
-template <class T> std::optional<T> read(const std::vector<JavaValue>& args, std::size_t index, const char* kind) {
+template <class T>
+std::optional<T> read(const std::vector<JavaValue>& args, std::size_t index, const char* kind) {
     if (index < args.size()) {
         if (const T* value = std::get_if<T>(&args[index])) return *value;
     }

@@ -37,7 +37,8 @@ DesktopJavaInterop::DesktopJavaInterop(std::shared_ptr<DesktopSdk> sdk) : sdk(st
 }
 
 std::shared_ptr<DesktopJavaInterop> DesktopJavaInterop::createDefault() {
-    return std::make_shared<DesktopJavaInterop>(std::make_shared<DesktopSdk>(std::make_shared<LogDesktopSdkPresenter>()));
+    return std::make_shared<DesktopJavaInterop>(
+        std::make_shared<DesktopSdk>(std::make_shared<LogDesktopSdkPresenter>()));
 }
 
 JavaObject DesktopJavaInterop::getSingleton(std::string_view relativeClass) {
@@ -46,7 +47,9 @@ JavaObject DesktopJavaInterop::getSingleton(std::string_view relativeClass) {
     return singleton;
 }
 
-JavaObject DesktopJavaInterop::currentActivity() { return sdk->activity(); }
+JavaObject DesktopJavaInterop::currentActivity() {
+    return sdk->activity();
+}
 
 std::optional<JavaValue> DesktopJavaInterop::call(const JavaObject& target, std::string_view method,
                                                   const std::vector<JavaValue>& args) {
@@ -63,6 +66,8 @@ JavaObject DesktopJavaInterop::implement(std::shared_ptr<IInitListener> listener
     auto object = std::make_shared<DesktopObject>("IInitListener");
     object->define("onInitialized", 1, [self = weak_from_this(), listener](const Args& args) {
         std::shared_ptr<DesktopJavaInterop> java = self.lock();
+        if (!java)
+            engine::log::error("[DesktopSdk] onInitialized arrived after the desktop back end was closed");
         std::optional<JavaObject> user = DesktopArgs::object(args, 0);
         if (!java || !user) return std::optional<JavaValue>();
         listener->onInitialized(*java, *user);

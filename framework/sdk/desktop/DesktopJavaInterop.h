@@ -10,7 +10,8 @@ class DesktopSdk;
 
 // The in-process back end: Java calls go to the desktop SDK's objects by name. Make it with make_shared
 // (its listener objects call back through a weak reference to it).
-class DesktopJavaInterop final : public IJavaInterop, public std::enable_shared_from_this<DesktopJavaInterop> {
+class DesktopJavaInterop final : public IJavaInterop,
+                                 public std::enable_shared_from_this<DesktopJavaInterop> {
 public:
     explicit DesktopJavaInterop(std::shared_ptr<DesktopSdk> sdk);
 

@@ -11,7 +11,8 @@ DesktopObject& DesktopObject::define(std::string method, std::size_t arity, Meth
     return *this;
 }
 
-std::optional<JavaValue> DesktopObject::invoke(std::string_view method, const std::vector<JavaValue>& args) const {
+std::optional<JavaValue> DesktopObject::invoke(std::string_view method,
+                                               const std::vector<JavaValue>& args) const {
     auto found = methods.find(method);
     if (found == methods.end()) {
         engine::log::error("[DesktopSdk] {0} has no method {1}", name, method);
@@ -19,7 +20,8 @@ std::optional<JavaValue> DesktopObject::invoke(std::string_view method, const st
     }
     const auto& [arity, body] = found->second;
     if (args.size() != arity) {
-        engine::log::error("[DesktopSdk] {0}.{1} takes {2} arguments, got {3}", name, method, arity, args.size());
+        engine::log::error("[DesktopSdk] {0}.{1} takes {2} arguments, got {3}", name, method, arity,
+                           args.size());
         return std::nullopt;
     }
     return body(args);

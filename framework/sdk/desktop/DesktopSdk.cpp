@@ -35,10 +35,56 @@ DesktopObject::Method logOnly(std::string line) {
     };
 }
 
-DesktopObject::Method panel(std::shared_ptr<IDesktopSdkPresenter> presenter, std::string title, std::string text) {
+DesktopObject::Method panel(std::shared_ptr<IDesktopSdkPresenter> presenter, std::string title,
+                            std::string text) {
     return [presenter = std::move(presenter), title = std::move(title),
             text = std::move(text)](const Args&) -> std::optional<JavaValue> {
         presenter->showMessagePanel(title, text);
+        return kVoid;
+    };
+}
+
+// Reports success with the desktop user after `delay`, from the SDK's thread.
+DesktopObject::Method initMethod(std::shared_ptr<DesktopSdkWorker> worker, std::chrono::milliseconds delay,
+                                 std::shared_ptr<DesktopObject> user) {
+    return [worker = std::move(worker), delay,
+            user = std::move(user)](const Args& args) -> std::optional<JavaValue> {
+        std::optional<JavaObject> listener = DesktopArgs::object(args, 1);
+        if (!listener || !*listener) return std::nullopt;
+        engine::log::info("[DesktopSdk] init, ready in {0} ms", delay.count());
+        worker->post(
+            [listener = *listener, user] { callBack(listener, "onInitialized", {JavaObject(user)}); }, delay);
+        return kVoid;
+    };
+}
+
+DesktopObject::Method contactMethod(std::shared_ptr<DesktopSdkWorker> worker) {
+    return [worker = std::move(worker)](const Args& args) -> std::optional<JavaValue> {
+        std::optional<JavaObject> listener = DesktopArgs::object(args, 0);
+        if (!listener || !*listener) return std::nullopt;
+        worker->post([listener = *listener] {
+            callBack(listener, "onSucceed",
+                     {std::string("Desktop build: no customer service, write to the developer.")});
+        });
+        return kVoid;
+    };
+}
+
+// Loaded at once; complete from the SDK's thread, and only for a video watched to the end.
+DesktopObject::Method rewardedVideoMethod(const std::shared_ptr<DesktopSdkWorker>& worker,
+                                          std::shared_ptr<IDesktopSdkPresenter> presenter, int seconds) {
+    return [weak = std::weak_ptr(worker), presenter = std::move(presenter),
+            seconds](const Args& args) -> std::optional<JavaValue> {
+        std::optional<JavaObject> listener = DesktopArgs::object(args, 0);
+        if (!listener || !*listener) return std::nullopt;
+        if (auto loaded = weak.lock())
+            loaded->post([listener = *listener] { callBack(listener, "onAdsLoaded"); });
+        presenter->showRewardedPanel(
+            seconds,
+            [weak, listener = *listener] {
+                if (auto done = weak.lock()) done->post([listener] { callBack(listener, "onAdsComplete"); });
+            },
+            [] { engine::log::info("[DesktopSdk] rewarded video closed early, no reward"); });
         return kVoid;
     };
 }
@@ -64,17 +110,13 @@ JavaObject DesktopSdk::singleton(std::string_view relativeClass) const {
     return {};
 }
 
-JavaObject DesktopSdk::activity() const { return JavaObject(window); }
+JavaObject DesktopSdk::activity() const {
+    return JavaObject(window);
+}
 
 std::shared_ptr<DesktopObject> DesktopSdk::makeFacade() const {
     auto object = std::make_shared<DesktopObject>("PellamSDK");
-    object->define("init", 2, [w = worker, delay = initDelay, user = makeUser()](const Args& args) {
-        std::optional<JavaObject> listener = DesktopArgs::object(args, 1);
-        if (!listener || !*listener) return std::optional<JavaValue>();
-        engine::log::info("[DesktopSdk] init, ready in {0} ms", delay.count());
-        w->post([listener = *listener, user] { callBack(listener, "onInitialized", {JavaObject(user)}); }, delay);
-        return std::optional<JavaValue>(kVoid);
-    });
+    object->define("init", 2, initMethod(worker, initDelay, makeUser()));
     object->define("isAdsEnabled", 0, [](const Args&) { return std::optional<JavaValue>(true); });
     object->define("isSupport", 1, [](const Args& args) -> std::optional<JavaValue> {
         std::optional<std::string> feature = DesktopArgs::text(args, 0);
@@ -82,14 +124,7 @@ std::shared_ptr<DesktopObject> DesktopSdk::makeFacade() const {
         return *feature == "exit";
     });
     object->define("exit", 0, panel(presenter, "Exit", "On a phone the publisher's exit dialog opens here."));
-    object->define("CSContactInformationAPI", 1, [w = worker](const Args& args) {
-        std::optional<JavaObject> listener = DesktopArgs::object(args, 0);
-        if (!listener || !*listener) return std::optional<JavaValue>();
-        w->post([listener = *listener] {
-            callBack(listener, "onSucceed", {std::string("Desktop build: no customer service, write to the developer.")});
-        });
-        return std::optional<JavaValue>(kVoid);
-    });
+    object->define("CSContactInformationAPI", 1, contactMethod(worker));
     object->define("PrivacyPolicy", 0, panel(presenter, "Privacy policy", "The publisher's privacy policy."));
     object->define("UserAgreement", 0, panel(presenter, "User agreement", "The publisher's user agreement."));
     object->define("login", 0, logOnly("login: the desktop player is always logged in"));
@@ -108,32 +143,20 @@ std::shared_ptr<DesktopObject> DesktopSdk::makeAds() const {
         engine::log::info("[DesktopSdk] destroy ads of type {0}", *adType);
         return kVoid;
     });
-    object->define("rewardedVideoAd", 1, [w = std::weak_ptr(worker), p = presenter, seconds = rewardedSeconds](
-                                             const Args& args) -> std::optional<JavaValue> {
-        std::optional<JavaObject> listener = DesktopArgs::object(args, 0);
-        if (!listener || !*listener) return std::nullopt;
-        if (auto loaded = w.lock()) loaded->post([listener = *listener] { callBack(listener, "onAdsLoaded"); });
-        // Completion comes from the SDK's own thread, and only for a video watched to the end.
-        p->showRewardedPanel(
-            seconds,
-            [w, listener = *listener] {
-                if (auto done = w.lock()) done->post([listener] { callBack(listener, "onAdsComplete"); });
-            },
-            [] { engine::log::info("[DesktopSdk] rewarded video closed early, no reward"); });
-        return kVoid;
-    });
+    object->define("rewardedVideoAd", 1, rewardedVideoMethod(worker, presenter, rewardedSeconds));
     return object;
 }
 
 std::shared_ptr<DesktopObject> DesktopSdk::makeCsPhone() const {
     auto object = std::make_shared<DesktopObject>("impl.PellamDefaultCSPhone");
-    object->define("CSContactInformationDialog", 2, [p = presenter](const Args& args) -> std::optional<JavaValue> {
-        std::optional<std::string> title = DesktopArgs::text(args, 0);
-        std::optional<std::string> message = DesktopArgs::text(args, 1);
-        if (!title || !message) return std::nullopt;
-        p->showMessagePanel(*title, *message);
-        return kVoid;
-    });
+    object->define("CSContactInformationDialog", 2,
+                   [p = presenter](const Args& args) -> std::optional<JavaValue> {
+                       std::optional<std::string> title = DesktopArgs::text(args, 0);
+                       std::optional<std::string> message = DesktopArgs::text(args, 1);
+                       if (!title || !message) return std::nullopt;
+                       p->showMessagePanel(*title, *message);
+                       return kVoid;
+                   });
     return object;
 }
 

@@ -21,7 +21,8 @@ public:
     static constexpr int kRewardedSeconds = 5;
 
     explicit DesktopSdk(std::shared_ptr<IDesktopSdkPresenter> presenter,
-                        std::chrono::milliseconds initDelay = kInitDelay, int rewardedSeconds = kRewardedSeconds);
+                        std::chrono::milliseconds initDelay = kInitDelay,
+                        int rewardedSeconds = kRewardedSeconds);
     ~DesktopSdk();
     DesktopSdk(const DesktopSdk&) = delete;
     DesktopSdk& operator=(const DesktopSdk&) = delete;

@@ -9,7 +9,9 @@ namespace PkTools {
 DesktopSdkWorker::DesktopSdkWorker()
     : state(std::make_shared<State>()), thread([shared = state] { run(shared); }) {}
 
-DesktopSdkWorker::~DesktopSdkWorker() { stop(); }
+DesktopSdkWorker::~DesktopSdkWorker() {
+    stop();
+}
 
 void DesktopSdkWorker::post(std::function<void()> task, std::chrono::milliseconds delay) {
     if (!task) return;

@@ -11,12 +11,12 @@ JniClasses::~JniClasses() {
     JniThreadAttachment thread(vm, "eggclimb-release");
     JNIEnv* env = thread.env();
     if (env == nullptr) return;
-    for (jobject global : {static_cast<jobject>(methodResolver), static_cast<jobject>(nativeListener),
-                           static_cast<jobject>(nativeInitListener), static_cast<jobject>(nativeAdsListener),
-                           static_cast<jobject>(nativeCSPhoneUiListener), static_cast<jobject>(javaClass),
-                           static_cast<jobject>(javaString), booleanType, intType,
-                           static_cast<jobject>(sdkInitListener), static_cast<jobject>(sdkAdsListener),
-                           static_cast<jobject>(sdkCSPhoneUiListener)}) {
+    for (jobject global :
+         {static_cast<jobject>(methodResolver), static_cast<jobject>(nativeListener),
+          static_cast<jobject>(nativeInitListener), static_cast<jobject>(nativeAdsListener),
+          static_cast<jobject>(nativeCSPhoneUiListener), static_cast<jobject>(javaClass),
+          static_cast<jobject>(javaString), booleanType, intType, static_cast<jobject>(sdkInitListener),
+          static_cast<jobject>(sdkAdsListener), static_cast<jobject>(sdkCSPhoneUiListener)}) {
         if (global != nullptr) env->DeleteGlobalRef(global);
     }
 }
@@ -35,10 +35,12 @@ bool JniClasses::loadOurs(JNIEnv* env) {
     nativeInitListener = globalClass(env, "eggclimb/sdk/NativeInitListener");
     nativeAdsListener = globalClass(env, "eggclimb/sdk/NativeAdsListener");
     nativeCSPhoneUiListener = globalClass(env, "eggclimb/sdk/NativeCSPhoneUiListener");
-    if (!methodResolver || !nativeListener || !nativeInitListener || !nativeAdsListener || !nativeCSPhoneUiListener)
+    if (!methodResolver || !nativeListener || !nativeInitListener || !nativeAdsListener ||
+        !nativeCSPhoneUiListener)
         return false;
-    findMethod = method(env, methodResolver, "find",
-                        "(Ljava/lang/Class;Ljava/lang/String;[Ljava/lang/Class;Z)Ljava/lang/reflect/Method;", true);
+    findMethod =
+        method(env, methodResolver, "find",
+               "(Ljava/lang/Class;Ljava/lang/String;[Ljava/lang/Class;Z)Ljava/lang/reflect/Method;", true);
     returnKind = method(env, methodResolver, "returnKind", "(Ljava/lang/reflect/Method;)C", true);
     implement = method(env, nativeListener, "implement",
                        "(Ljava/lang/Class;Leggclimb/sdk/NativeListener;)Ljava/lang/Object;", true);
@@ -89,8 +91,10 @@ jobject JniClasses::primitiveType(JNIEnv* env, const char* boxName) {
     return global;
 }
 
-jmethodID JniClasses::method(JNIEnv* env, jclass owner, const char* name, const char* signature, bool isStatic) {
-    jmethodID id = isStatic ? env->GetStaticMethodID(owner, name, signature) : env->GetMethodID(owner, name, signature);
+jmethodID JniClasses::method(JNIEnv* env, jclass owner, const char* name, const char* signature,
+                             bool isStatic) {
+    jmethodID id =
+        isStatic ? env->GetStaticMethodID(owner, name, signature) : env->GetMethodID(owner, name, signature);
     if (JniExceptions::check(env, name) || id == nullptr) {
         engine::log::error("[PkSDK] Java method {0}{1} not found", name, signature);
         return nullptr;

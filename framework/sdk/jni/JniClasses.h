@@ -49,7 +49,8 @@ private:
     void loadSdk(JNIEnv* env, const std::string& sdkPackage);
     jclass globalClass(JNIEnv* env, const std::string& name);
     jobject primitiveType(JNIEnv* env, const char* boxName);
-    static jmethodID method(JNIEnv* env, jclass owner, const char* name, const char* signature, bool isStatic);
+    static jmethodID method(JNIEnv* env, jclass owner, const char* name, const char* signature,
+                            bool isStatic);
 
     JavaVM* vm = nullptr;
 };

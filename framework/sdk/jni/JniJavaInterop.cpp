@@ -31,7 +31,8 @@ std::shared_ptr<JniJavaInterop> JniJavaInterop::create(JavaVM* vm, jobject activ
     return java;
 }
 
-JniJavaInterop::JniJavaInterop(JavaVM* vm, std::string sdkPackage) : jvm(vm), sdkPackage(std::move(sdkPackage)) {
+JniJavaInterop::JniJavaInterop(JavaVM* vm, std::string sdkPackage)
+    : jvm(vm), sdkPackage(std::move(sdkPackage)) {
     if (jvm == nullptr) {
         engine::log::error("[PkSDK] no JVM, the Java back end is off");
         return;
@@ -43,8 +44,10 @@ JniJavaInterop::JniJavaInterop(JavaVM* vm, std::string sdkPackage) : jvm(vm), sd
     }
     auto* env = static_cast<JNIEnv*>(mainEnv);
     JniLocalFrame frame(env, kFrameCapacity);
-    isReady = frame && classes.load(jvm, env, this->sdkPackage) && JniListenerNatives::registerAll(env, classes);
-    if (!isReady) engine::log::error("[PkSDK] our Java listener classes are missing, the Java back end is off");
+    isReady =
+        frame && classes.load(jvm, env, this->sdkPackage) && JniListenerNatives::registerAll(env, classes);
+    if (!isReady)
+        engine::log::error("[PkSDK] our Java listener classes are missing, the Java back end is off");
 }
 
 void JniJavaInterop::setCurrentActivity(jobject activity) {
@@ -112,7 +115,8 @@ JavaObject JniJavaInterop::implement(std::shared_ptr<IInitListener> listener) {
 JavaObject JniJavaInterop::implement(std::shared_ptr<IAdsListener> listener) {
     if (!listener) return {};
     return implementWith(std::make_unique<JniListenerTarget>(weak_from_this(), std::move(listener)),
-                         classes.nativeAdsListener, classes.newAdsListener, classes.sdkAdsListener, "IAdsListener");
+                         classes.nativeAdsListener, classes.newAdsListener, classes.sdkAdsListener,
+                         "IAdsListener");
 }
 
 JavaObject JniJavaInterop::implement(std::shared_ptr<ICSPhoneUiListener> listener) {
@@ -156,7 +160,8 @@ std::optional<JniObject::Method> JniJavaInterop::resolve(JNIEnv* env, jclass own
 }
 
 std::optional<JniObject::Method> JniJavaInterop::resolveOn(JNIEnv* env, const JniObject& target,
-                                                           std::string_view method, const JniArguments& args) const {
+                                                           std::string_view method,
+                                                           const JniArguments& args) const {
     std::string key = std::string(method) + "(" + args.kinds() + ")";
     if (std::optional<JniObject::Method> known = target.cached(key)) return known;
     jclass owner = env->GetObjectClass(target.get());
@@ -169,24 +174,44 @@ std::optional<JniObject::Method> JniJavaInterop::resolveOn(JNIEnv* env, const Jn
 std::optional<JavaValue> JniJavaInterop::invoke(JNIEnv* env, jobject target, JniObject::Method method,
                                                 const jvalue* values, std::string_view name) const {
     auto [id, kind] = method;
-    JavaValue answer;
-    jobject returned = nullptr;
-    switch (kind) {
-    case 'V': env->CallVoidMethodA(target, id, values); break;
-    case 'Z': answer = env->CallBooleanMethodA(target, id, values) == JNI_TRUE; break;
-    case 'I': answer = static_cast<std::int32_t>(env->CallIntMethodA(target, id, values)); break;
-    case 'B': answer = static_cast<std::int32_t>(env->CallByteMethodA(target, id, values)); break;
-    case 'C': answer = static_cast<std::int32_t>(env->CallCharMethodA(target, id, values)); break;
-    case 'S': answer = static_cast<std::int32_t>(env->CallShortMethodA(target, id, values)); break;
-    // Nothing in the bridge reads such results; they are called for their effect.
-    case 'J': env->CallLongMethodA(target, id, values); break;
-    case 'F': env->CallFloatMethodA(target, id, values); break;
-    case 'D': env->CallDoubleMethodA(target, id, values); break;
-    default: returned = env->CallObjectMethodA(target, id, values); break;
+    if (kind == 'L') {
+        jobject returned = env->CallObjectMethodA(target, id, values);
+        if (JniExceptions::check(env, name)) return std::nullopt;
+        return result(env, returned);
     }
+    JavaValue answer = callPrimitive(env, target, id, kind, values);
     if (JniExceptions::check(env, name)) return std::nullopt;
-    if (kind != 'L') return answer;
-    return result(env, returned);
+    return answer;
+}
+
+JavaValue JniJavaInterop::callPrimitive(JNIEnv* env, jobject target, jmethodID id, char kind,
+                                        const jvalue* values) {
+    switch (kind) {
+    case 'Z':
+        return env->CallBooleanMethodA(target, id, values) == JNI_TRUE;
+    case 'I':
+        return static_cast<std::int32_t>(env->CallIntMethodA(target, id, values));
+    case 'B':
+        return static_cast<std::int32_t>(env->CallByteMethodA(target, id, values));
+    case 'C':
+        return static_cast<std::int32_t>(env->CallCharMethodA(target, id, values));
+    case 'S':
+        return static_cast<std::int32_t>(env->CallShortMethodA(target, id, values));
+    // Nothing in the bridge reads a long or floating result; such methods are called for their effect.
+    case 'J':
+        env->CallLongMethodA(target, id, values);
+        return {};
+    case 'F':
+        env->CallFloatMethodA(target, id, values);
+        return {};
+    case 'D':
+        env->CallDoubleMethodA(target, id, values);
+        return {};
+    case 'V':
+    default:
+        env->CallVoidMethodA(target, id, values);
+        return {};
+    }
 }
 
 std::optional<JavaValue> JniJavaInterop::result(JNIEnv* env, jobject returned) const {
@@ -209,8 +234,8 @@ JavaObject JniJavaInterop::implementWith(std::unique_ptr<JniListenerTarget> targ
     // From here the Java listener owns the target and releases it after the SDK let go of it.
     jobject listener = current->NewObject(ours, constructor, reinterpret_cast<jlong>(target.release()));
     if (JniExceptions::check(current, kind) || listener == nullptr) return {};
-    jobject implemented = current->CallStaticObjectMethod(classes.nativeListener, classes.implement, sdkInterface,
-                                                          listener);
+    jobject implemented =
+        current->CallStaticObjectMethod(classes.nativeListener, classes.implement, sdkInterface, listener);
     if (JniExceptions::check(current, kind)) return {};
     return JniObject::adopt(jvm, current, implemented);
 }

@@ -53,9 +53,11 @@ private:
                                              const JniArguments& args, bool isStatic) const;
     std::optional<JniObject::Method> resolveOn(JNIEnv* env, const JniObject& target, std::string_view method,
                                                const JniArguments& args) const;
-    std::optional<JavaValue> invoke(JNIEnv* env, jobject target, JniObject::Method method, const jvalue* values,
-                                    std::string_view name) const;
+    std::optional<JavaValue> invoke(JNIEnv* env, jobject target, JniObject::Method method,
+                                    const jvalue* values, std::string_view name) const;
     std::optional<JavaValue> result(JNIEnv* env, jobject returned) const;
+    static JavaValue callPrimitive(JNIEnv* env, jobject target, jmethodID id, char kind,
+                                   const jvalue* values);
     JavaObject implementWith(std::unique_ptr<JniListenerTarget> target, jclass ours, jmethodID constructor,
                              jclass sdkInterface, std::string_view kind);
 

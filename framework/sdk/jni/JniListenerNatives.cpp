@@ -54,7 +54,8 @@ bool JniListenerNatives::registerAll(JNIEnv* env, const JniClasses& classes) {
     bool bound = bind(env, classes.nativeListener, base, std::size(base), "NativeListener");
     bound = bind(env, classes.nativeInitListener, init, std::size(init), "NativeInitListener") && bound;
     bound = bind(env, classes.nativeAdsListener, ads, std::size(ads), "NativeAdsListener") && bound;
-    bound = bind(env, classes.nativeCSPhoneUiListener, csPhoneUi, std::size(csPhoneUi), "NativeCSPhoneUiListener") &&
+    bound = bind(env, classes.nativeCSPhoneUiListener, csPhoneUi, std::size(csPhoneUi),
+                 "NativeCSPhoneUiListener") &&
             bound;
     return bound;
 }

@@ -8,10 +8,12 @@
 
 namespace PkTools {
 
-JniListenerTarget::JniListenerTarget(std::weak_ptr<JniJavaInterop> owner, std::shared_ptr<IInitListener> listener)
+JniListenerTarget::JniListenerTarget(std::weak_ptr<JniJavaInterop> owner,
+                                     std::shared_ptr<IInitListener> listener)
     : owner(std::move(owner)), init(std::move(listener)) {}
 
-JniListenerTarget::JniListenerTarget(std::weak_ptr<JniJavaInterop> owner, std::shared_ptr<IAdsListener> listener)
+JniListenerTarget::JniListenerTarget(std::weak_ptr<JniJavaInterop> owner,
+                                     std::shared_ptr<IAdsListener> listener)
     : owner(std::move(owner)), ads(std::move(listener)) {}
 
 JniListenerTarget::JniListenerTarget(std::weak_ptr<JniJavaInterop> owner,

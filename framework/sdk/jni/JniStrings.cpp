@@ -7,7 +7,8 @@ namespace PkTools {
 
 jstring JniStrings::toJava(JNIEnv* env, std::string_view text) {
     std::u16string units = Utf16::fromUtf8(text);
-    jstring result = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring result =
+        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     if (JniExceptions::check(env, "NewString")) return nullptr;
     return result;
 }

@@ -12,7 +12,9 @@ ChannelPool::ChannelPool(int initial, int limit) : limit_(std::max(1, limit)) {
     owner_.assign(static_cast<std::size_t>(Mix_AllocateChannels(std::clamp(initial, 1, limit_))), 0);
 }
 
-ChannelPool::~ChannelPool() { Mix_HaltChannel(-1); }
+ChannelPool::~ChannelPool() {
+    Mix_HaltChannel(-1);
+}
 
 int ChannelPool::acquire(engine::VoiceId voice) {
     int channel = findSilent();

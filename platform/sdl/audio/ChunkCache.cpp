@@ -19,7 +19,8 @@ Mix_Chunk* ChunkCache::get(const std::string& clipId) {
 
 std::size_t ChunkCache::loadedCount() const {
     std::size_t n = 0;
-    for (const auto& [id, chunk] : chunks_) n += chunk != nullptr;
+    for (const auto& [id, chunk] : chunks_)
+        n += chunk != nullptr;
     return n;
 }
 
@@ -31,13 +32,14 @@ Mix_Chunk* ChunkCache::load(const std::string& clipId) const {
     }
     Mix_Chunk* chunk = Mix_LoadWAV(entry->path.string().c_str());
     if (!chunk) {
-        engine::log::error("sound \"{0}\": cannot load {1}: {2}; it plays silently", clipId, entry->path.string(),
-                           Mix_GetError());
+        engine::log::error("sound \"{0}\": cannot load {1}: {2}; it plays silently", clipId,
+                           entry->path.string(), Mix_GetError());
         return nullptr;
     }
     // An empty chunk would never end when looped; treat it as silence.
     if (chunk->alen == 0) {
-        engine::log::error("sound \"{0}\": {1} holds no samples; it plays silently", clipId, entry->path.string());
+        engine::log::error("sound \"{0}\": {1} holds no samples; it plays silently", clipId,
+                           entry->path.string());
         Mix_FreeChunk(chunk);
         return nullptr;
     }

@@ -21,11 +21,14 @@ void logSilent(std::string_view reason) {
 
 } // namespace
 
-SdlMixerDevice::SdlMixerDevice(engine::SoundCatalog catalog, SdlMixerOptions options) : catalog_(std::move(catalog)) {
+SdlMixerDevice::SdlMixerDevice(engine::SoundCatalog catalog, SdlMixerOptions options)
+    : catalog_(std::move(catalog)) {
     if (!open(options)) close();
 }
 
-SdlMixerDevice::~SdlMixerDevice() { close(); }
+SdlMixerDevice::~SdlMixerDevice() {
+    close();
+}
 
 bool SdlMixerDevice::open(const SdlMixerOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -57,7 +60,8 @@ void SdlMixerDevice::close() {
     sdlAudioInit_ = false;
 }
 
-engine::VoiceId SdlMixerDevice::playDelayed(const std::string& clipId, float volume, bool loop, float delaySeconds) {
+engine::VoiceId SdlMixerDevice::playDelayed(const std::string& clipId, float volume, bool loop,
+                                            float delaySeconds) {
     engine::Voice v;
     v.clip = clipId;
     v.volume = engine::clampVolume(volume);
@@ -79,7 +83,8 @@ void SdlMixerDevice::start(engine::VoiceId id, engine::Voice& voice) {
     if (channel < 0) return;
     Mix_Volume(channel, mixerVolume(voice));
     if (Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0) < 0) {
-        engine::log::error("sound \"{0}\": the mixer refused it: {1}; it plays silently", voice.clip, Mix_GetError());
+        engine::log::error("sound \"{0}\": the mixer refused it: {1}; it plays silently", voice.clip,
+                           Mix_GetError());
         return;
     }
     voice.channel = channel;
@@ -107,7 +112,8 @@ bool SdlMixerDevice::isPlaying(engine::VoiceId voice) const {
 
 void SdlMixerDevice::setListenerVolume(float volume) {
     listener_ = engine::clampVolume(volume);
-    for (const auto& [id, v] : voices_.all()) applyVolume(id, v);
+    for (const auto& [id, v] : voices_.all())
+        applyVolume(id, v);
 }
 
 void SdlMixerDevice::update(float realSeconds) {
@@ -124,7 +130,8 @@ void SdlMixerDevice::dropEnded() {
 }
 
 void SdlMixerDevice::applyVolume(engine::VoiceId id, const engine::Voice& voice) const {
-    if (channels_ && voice.channel >= 0 && channels_->owns(voice.channel, id)) Mix_Volume(voice.channel, mixerVolume(voice));
+    if (channels_ && voice.channel >= 0 && channels_->owns(voice.channel, id))
+        Mix_Volume(voice.channel, mixerVolume(voice));
 }
 
 int SdlMixerDevice::mixerVolume(const engine::Voice& voice) const {
@@ -142,6 +149,8 @@ int SdlMixerDevice::mixerVolumeOf(engine::VoiceId voice) const {
     return channel < 0 ? -1 : Mix_Volume(channel, -1);
 }
 
-int SdlMixerDevice::channelCount() const { return channels_ ? channels_->size() : 0; }
+int SdlMixerDevice::channelCount() const {
+    return channels_ ? channels_->size() : 0;
+}
 
 } // namespace platform

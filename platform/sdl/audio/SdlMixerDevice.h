@@ -26,7 +26,8 @@ public:
     SdlMixerDevice(const SdlMixerDevice&) = delete;
     SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
 
-    engine::VoiceId playDelayed(const std::string& clipId, float volume, bool loop, float delaySeconds) override;
+    engine::VoiceId playDelayed(const std::string& clipId, float volume, bool loop,
+                                float delaySeconds) override;
     void stop(engine::VoiceId voice) override;
     void setVolume(engine::VoiceId voice, float volume) override;
     bool isPlaying(engine::VoiceId voice) const override;

@@ -24,10 +24,11 @@ struct SetupFixture : ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(assets / "sounds");
         std::filesystem::create_directories(assets / "templates");
-        ScratchDirectory::write(assets / "sounds/manifest.json",
-                                R"({"sounds": {"music_menu": {"file": "music_menu.wav", "loop": true, "volume": 0.5},
+        ScratchDirectory::write(
+            assets / "sounds/manifest.json",
+            R"({"sounds": {"music_menu": {"file": "music_menu.wav", "loop": true, "volume": 0.5},
                                                "cluck": {"file": "cluck.wav", "duration": 0.4}}})");
-        TestWav::write(sounds / "music_menu.wav", {2.0f});
+        TestWav::write(sounds / "music_menu.wav", 2.0f);
         ScratchDirectory::write(assets / "templates/Music.json", R"({"root": {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "music_menu", "volume": 3, "loop": true, "playOnAwake": true}]}})");
         EngineConfig config;
@@ -44,8 +45,10 @@ struct SetupFixture : ::testing::Test {
 TEST_F(SetupFixture, TheSourceIsRegisteredWithItsFieldsAndMethods) {
     const TypeInfo* type = engine->types().find("AudioSource");
     ASSERT_NE(type, nullptr);
-    for (const char* field : {"clip", "volume", "loop", "playOnAwake"}) EXPECT_NE(type->findField(field), nullptr) << field;
-    for (const char* method : {"Play", "play", "Stop", "stop"}) EXPECT_NE(type->findMethod(method), nullptr) << method;
+    for (const char* field : {"clip", "volume", "loop", "playOnAwake"})
+        EXPECT_NE(type->findField(field), nullptr) << field;
+    for (const char* method : {"Play", "play", "Stop", "stop"})
+        EXPECT_NE(type->findMethod(method), nullptr) << method;
 }
 
 TEST_F(SetupFixture, TheInstalledDeviceKnowsClipLengthsFromFilesAndManifest) {
@@ -64,7 +67,8 @@ TEST_F(SetupFixture, AnAssetSourcePlaysOnAwakeWithItsVolumeClamped) {
     EXPECT_FLOAT_EQ(source->volume(), 1.0f);
     EXPECT_TRUE(source->loop());
     EXPECT_TRUE(source->isPlaying());
-    for (int i = 0; i < 100; ++i) engine->frame(0.1f); // 10 s of a 2 s looping clip
+    for (int i = 0; i < 100; ++i)
+        engine->frame(0.1f); // 10 s of a 2 s looping clip
     EXPECT_TRUE(source->isPlaying());
 }
 

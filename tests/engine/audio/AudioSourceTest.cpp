@@ -28,7 +28,8 @@ struct SourceFixture : ::testing::Test {
         return s;
     }
     void frames(int n, float dt = 0.125f) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
+        for (int i = 0; i < n; ++i)
+            engine.frame(dt);
     }
 };
 
@@ -133,7 +134,8 @@ TEST_F(SourceFixture, ASwitchedOffSourceDoesNotPlayAndSaysSo) {
     s.setEnabled(false);
     s.play();
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_TRUE(capture.contains(log::Level::Info, "AudioSource on \"speaker\" is switched off; it does not play"));
+    EXPECT_TRUE(
+        capture.contains(log::Level::Info, "AudioSource on \"speaker\" is switched off; it does not play"));
 }
 
 TEST_F(SourceFixture, ClipLengthIsZeroWithoutAKnownClip) {

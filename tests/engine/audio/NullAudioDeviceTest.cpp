@@ -15,7 +15,8 @@ struct NullDeviceFixture : ::testing::Test {
         device.setClipLength("half", 0.5f);
     }
     void run(float seconds, float step = 0.125f) {
-        for (float t = 0; t < seconds - 1e-4f; t += step) device.update(step);
+        for (float t = 0; t < seconds - 1e-4f; t += step)
+            device.update(step);
     }
 };
 
@@ -56,9 +57,7 @@ TEST_F(NullDeviceFixture, UnknownClipsLastNoTime) {
 
 TEST_F(NullDeviceFixture, VolumesStayWithinZeroAndOne) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const struct {
-        float in, out;
-    } cases[] = {{-0.5f, 0.0f}, {0.25f, 0.25f}, {1.5f, 1.0f}, {nan, 0.0f}};
+    const struct { float in, out; } cases[] = {{-0.5f, 0.0f}, {0.25f, 0.25f}, {1.5f, 1.0f}, {nan, 0.0f}};
     const VoiceId v = device.play("one", 1, true);
     for (const auto& c : cases) {
         device.setVolume(v, c.in);

@@ -1,5 +1,5 @@
-#include "TestWav.h"
 #include "engine/audio/SoundCatalog.h"
+#include "TestWav.h"
 #include "engine/files/ScratchDirectory.h"
 #include "engine/log/LogCapture.h"
 
@@ -19,7 +19,9 @@ struct CatalogFixture : ::testing::Test {
     log::LogCapture capture;
 
     void SetUp() override { std::filesystem::create_directories(assets / "sounds"); }
-    void writeManifest(const std::string& text) { ScratchDirectory::write(assets / "sounds/manifest.json", text); }
+    void writeManifest(const std::string& text) {
+        ScratchDirectory::write(assets / "sounds/manifest.json", text);
+    }
     SoundCatalog load() { return SoundCatalog::load(assets.path(), sounds.path()); }
 };
 
@@ -34,7 +36,7 @@ const char* kManifest = R"({"sounds": {
 
 TEST_F(CatalogFixture, LengthsComeFromFilesThenManifestDurations) {
     writeManifest(kManifest);
-    TestWav::write(sounds / "hit.wav", {0.3f});
+    TestWav::write(sounds / "hit.wav", 0.3f);
     ScratchDirectory::write(sounds / "broken.wav", "RIFF....WAVEjunk");
     SoundCatalog catalog = load();
     struct Case {
@@ -45,8 +47,10 @@ TEST_F(CatalogFixture, LengthsComeFromFilesThenManifestDurations) {
         bool loop;
     };
     const Case cases[] = {
-        {"hit", 0.3f, true, 0.9f, false},   {"music", 8.0f, false, 0.5f, true}, // file missing
-        {"broken", 0.4f, false, 1.0f, false}, {"nofile", 0.0f, false, 0.0f, false},
+        {"hit", 0.3f, true, 0.9f, false},
+        {"music", 8.0f, false, 0.5f, true}, // file missing
+        {"broken", 0.4f, false, 1.0f, false},
+        {"nofile", 0.0f, false, 0.0f, false},
     };
     ASSERT_EQ(catalog.size(), 4u);
     for (const auto& c : cases) {
@@ -68,18 +72,20 @@ TEST_F(CatalogFixture, EachProblemGetsOneLogLine) {
     load();
     const std::string music = (sounds / "music.wav").string();
     const std::string broken = (sounds / "broken.wav").string();
-    EXPECT_TRUE(capture.contains(log::Level::Info,
-                                 "sound \"music\": missing file " + music + "; it plays silently for 8 s"));
-    EXPECT_TRUE(capture.contains(log::Level::Error, "sound \"broken\": broken file " + broken +
-                                                        " (no data chunk); it plays silently "
-                                                        "for 0.4 s"));
-    EXPECT_TRUE(capture.contains(log::Level::Error, "sound \"nofile\": the manifest names no file; it plays silently"));
+    EXPECT_EQ(1u, capture.count(log::Level::Info,
+                                "sound \"music\": missing file " + music + "; it plays silently for 8 s"));
+    EXPECT_EQ(1u, capture.count(log::Level::Error, "sound \"broken\": broken file " + broken +
+                                                       " (no data chunk); it plays silently "
+                                                       "for 0.4 s"));
+    EXPECT_EQ(1u, capture.count(log::Level::Error,
+                                "sound \"nofile\": the manifest names no file; it plays silently"));
 }
 
 TEST_F(CatalogFixture, MissingOrBrokenManifestGivesAnEmptyCatalog) {
     const std::string path = (assets / "sounds/manifest.json").string();
     EXPECT_EQ(load().size(), 0u);
-    EXPECT_TRUE(capture.contains(log::Level::Error, "sounds: no manifest at " + path + "; every sound is silent"));
+    EXPECT_TRUE(
+        capture.contains(log::Level::Error, "sounds: no manifest at " + path + "; every sound is silent"));
     for (const char* text : {"{ not json", R"({"sounds": [1, 2]})", "42"}) {
         writeManifest(text);
         EXPECT_EQ(load().size(), 0u) << text;
@@ -88,18 +94,19 @@ TEST_F(CatalogFixture, MissingOrBrokenManifestGivesAnEmptyCatalog) {
 
 TEST_F(CatalogFixture, FilesSitNextToTheManifestWithoutASoundsFolder) {
     writeManifest(kManifest);
-    TestWav::write(assets / "sounds/hit.wav", {0.2f});
+    TestWav::write(assets / "sounds/hit.wav", 0.2f);
     SoundCatalog catalog = SoundCatalog::load(assets.path(), {});
     EXPECT_NEAR(catalog.clipLength("hit"), 0.2f, 1e-4);
 }
 
 TEST(SoundCatalog, BadEntriesAreSkippedAndTheRestKept) {
     log::LogCapture capture;
-    auto catalog = SoundCatalog::fromJson(nlohmann::json::parse(R"({"a": 3, "b": {"file": "b.wav", "volume": "loud"}})"),
-                                          "/nonexistent");
+    auto catalog = SoundCatalog::fromJson(
+        nlohmann::json::parse(R"({"a": 3, "b": {"file": "b.wav", "volume": "loud"}})"), "/nonexistent");
     EXPECT_EQ(catalog.find("a"), nullptr);
     ASSERT_NE(catalog.find("b"), nullptr);
     EXPECT_FLOAT_EQ(catalog.clipVolume("b"), 1.0f);
-    EXPECT_TRUE(capture.contains(log::Level::Error, "sound \"a\": expected an object in the manifest, skipped"));
+    EXPECT_TRUE(
+        capture.contains(log::Level::Error, "sound \"a\": expected an object in the manifest, skipped"));
     EXPECT_TRUE(capture.contains(log::Level::Error, "sound \"b\": \"volume\" is not a number, using 1"));
 }

@@ -8,14 +8,10 @@ namespace engine::testsupport {
 
 class TestWav {
 public:
-    struct Shape {
-        float seconds = 1;
-        std::uint32_t sampleRate = 8000;
-        std::uint16_t channels = 1;
-        std::string extraChunk; // tag of a chunk written between "fmt " and "data" (odd size, padded)
-    };
-    static std::string bytes(const Shape& shape);
-    static void write(const std::filesystem::path& path, const Shape& shape);
+    // `extraChunk`: tag of an odd-sized (so padded) chunk written between "fmt " and "data".
+    static std::string bytes(float seconds, std::uint32_t sampleRate = 8000, std::uint16_t channels = 1,
+                             const std::string& extraChunk = "");
+    static void write(const std::filesystem::path& path, float seconds);
 };
 
 } // namespace engine::testsupport

@@ -1,3 +1,4 @@
+#include "framework/sdk/desktop/DesktopSdk.h"
 #include "FakeDesktopSdkPresenter.h"
 #include "FakeJavaInterop.h"
 #include "framework/sdk/IAdsListener.h"
@@ -5,7 +6,6 @@
 #include "framework/sdk/IInitListener.h"
 #include "framework/sdk/PellamSDK.h"
 #include "framework/sdk/desktop/DesktopJavaInterop.h"
-#include "framework/sdk/desktop/DesktopSdk.h"
 #include "framework/sdk/desktop/LogDesktopSdkPresenter.h"
 
 #include <gmock/gmock.h>
@@ -154,8 +154,8 @@ TEST_F(DesktopSdkTest, CallsTheSdkDoesNotKnowAreRefused) {
 
 TEST_F(DesktopSdkTest, ListenerCallsWithWrongArgumentsAreRefused) {
     bool called = false;
-    JavaObject init = java->implement(std::make_shared<IInitListener>([&](const UserInfo&) { called = true; },
-                                                                      [&](const std::string&) { called = true; }));
+    JavaObject init = java->implement(std::make_shared<IInitListener>(
+        [&](const UserInfo&) { called = true; }, [&](const std::string&) { called = true; }));
     EXPECT_FALSE(java->call(init, "onInitialized", {std::string("not a user")}));
     EXPECT_FALSE(java->call(init, "onInitializeFailed", {true}));
     EXPECT_TRUE(java->call(init, "onInitializeFailed", {JavaValue()})) << "Java null is an empty message";
@@ -178,7 +178,8 @@ TEST(DesktopSdkLifetimeTest, LogPresenterCountsTheVideoAsWatched) {
     PkTools::LogDesktopSdkPresenter presenter;
     int watched = 0;
     int closed = 0;
-    presenter.showRewardedPanel(5, [&] { ++watched; }, [&] { ++closed; });
+    presenter.showRewardedPanel(
+        5, [&] { ++watched; }, [&] { ++closed; });
     presenter.showMessagePanel("title", "text");
     presenter.hide();
     EXPECT_EQ(watched, 1);

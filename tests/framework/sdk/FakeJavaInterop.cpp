@@ -3,7 +3,9 @@
 using PkTools::JavaObject;
 using PkTools::JavaValue;
 
-JavaObject FakeJavaInterop::object(const std::string& name) { return JavaObject(std::make_shared<Object>(name)); }
+JavaObject FakeJavaInterop::object(const std::string& name) {
+    return JavaObject(std::make_shared<Object>(name));
+}
 
 std::string FakeJavaInterop::nameOf(const JavaObject& object) {
     const Object* named = object.as<Object>();
@@ -16,7 +18,9 @@ JavaObject FakeJavaInterop::getSingleton(std::string_view relativeClass) {
     return object(std::string(relativeClass));
 }
 
-JavaObject FakeJavaInterop::currentActivity() { return object("activity"); }
+JavaObject FakeJavaInterop::currentActivity() {
+    return object("activity");
+}
 
 std::optional<JavaValue> FakeJavaInterop::call(const JavaObject& target, std::string_view method,
                                                const std::vector<JavaValue>& args) {

@@ -1,4 +1,5 @@
 #include "FakeJavaInterop.h"
+#include "engine/log/LogCapture.h"
 #include "framework/sdk/IAdsListener.h"
 #include "framework/sdk/ICSPhoneUiListener.h"
 #include "framework/sdk/IInitListener.h"
@@ -9,6 +10,8 @@
 #include <optional>
 #include <thread>
 
+using engine::log::Level;
+using engine::log::LogCapture;
 using PkTools::IAdsListener;
 using PkTools::ICSPhoneUiListener;
 using PkTools::IInitListener;
@@ -19,6 +22,7 @@ using PkTools::UserInfo;
 namespace {
 
 TEST(ListenersTest, MissingHandlersAreSkipped) {
+    LogCapture capture;
     IAdsListener ads(nullptr, nullptr);
     ads.onAdsLoaded();
     ads.onAdsComplete();
@@ -30,6 +34,10 @@ TEST(ListenersTest, MissingHandlersAreSkipped) {
     init.onInitialized(java, FakeJavaInterop::object("user"));
     init.onInitializeFailed("message");
     EXPECT_TRUE(java.calls.empty()) << "no handler, so no user record is read";
+    EXPECT_TRUE(capture.contains(Level::Info, "onSucceed null"));
+    EXPECT_TRUE(capture.contains(Level::Info, "onFailed null"));
+    EXPECT_TRUE(capture.contains(Level::Info, "[PkSDK] onInitialized"));
+    EXPECT_TRUE(capture.contains(Level::Info, "[PkSDK] onInitializeFailed"));
 }
 
 TEST(ListenersTest, HandlersGetWhatTheSdkSent) {
@@ -94,7 +102,8 @@ TEST(ListenersTest, QueuedInitCallbackOutlivesItsListener) {
     auto queue = std::make_shared<MainThreadQueue>();
     FakeJavaInterop java;
     std::optional<std::string> failure;
-    auto init = std::make_shared<IInitListener>(nullptr, [&](const std::string& message) { failure = message; });
+    auto init =
+        std::make_shared<IInitListener>(nullptr, [&](const std::string& message) { failure = message; });
     init->handOverThrough(queue);
     std::thread sdk([&] { init->onInitializeFailed("gone"); });
     sdk.join();

@@ -17,7 +17,8 @@ namespace {
 TEST(MainThreadQueueTest, RunsOldestFirstAndEmpties) {
     MainThreadQueue queue;
     std::vector<int> ran;
-    for (int i = 0; i < 3; ++i) queue.Push([&ran, i] { ran.push_back(i); });
+    for (int i = 0; i < 3; ++i)
+        queue.Push([&ran, i] { ran.push_back(i); });
     EXPECT_EQ(queue.drain(), 3U);
     EXPECT_THAT(ran, ElementsAre(0, 1, 2));
     EXPECT_EQ(queue.size(), 0U);
@@ -56,7 +57,10 @@ TEST(MainThreadQueueTest, OnlyTheOwningThreadDrains) {
     MainThreadQueue queue;
     int ran = 0;
     queue.Push([&] { ++ran; });
-    std::thread other([&] { EXPECT_FALSE(queue.isOwnerThread()); queue.drain(); });
+    std::thread other([&] {
+        EXPECT_FALSE(queue.isOwnerThread());
+        queue.drain();
+    });
     other.join();
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(queue.isOwnerThread());
@@ -97,13 +101,16 @@ TEST(MainThreadQueueTest, PushesFromEightThreadsRunOnceInOrderOnTheOwner) {
             ++finished;
         });
     }
-    while (finished < kThreads) queue.drain();
-    for (auto& thread : threads) thread.join();
+    while (finished < kThreads)
+        queue.drain();
+    for (auto& thread : threads)
+        thread.join();
     queue.drain();
     EXPECT_EQ(offOwner, 0);
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kPerThread)) << "thread " << t;
-        for (int i = 0; i < kPerThread; ++i) ASSERT_EQ(seen[t][i], i) << "thread " << t;
+        for (int i = 0; i < kPerThread; ++i)
+            ASSERT_EQ(seen[t][i], i) << "thread " << t;
     }
 }
 

@@ -1,8 +1,8 @@
+#include "framework/sdk/PellamSDK.h"
 #include "FakeJavaInterop.h"
 #include "framework/sdk/IAdsListener.h"
 #include "framework/sdk/ICSPhoneUiListener.h"
 #include "framework/sdk/IInitListener.h"
-#include "framework/sdk/PellamSDK.h"
 #include "framework/sdk/desktop/DesktopJavaInterop.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +28,8 @@ std::string describe(const JavaValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return "text " + *text;
     if (const auto* number = std::get_if<std::int32_t>(&value)) return "int " + std::to_string(*number);
     if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
-    if (const auto* object = std::get_if<PkTools::JavaObject>(&value)) return FakeJavaInterop::nameOf(*object);
+    if (const auto* object = std::get_if<PkTools::JavaObject>(&value))
+        return FakeJavaInterop::nameOf(*object);
     return "null";
 }
 
@@ -36,13 +37,16 @@ std::vector<std::string> callsOf(const FakeJavaInterop& java) {
     std::vector<std::string> lines;
     for (const auto& call : java.calls) {
         std::string line = call.target + "." + call.method + "(";
-        for (std::size_t i = 0; i < call.args.size(); ++i) line += (i ? ", " : "") + describe(call.args[i]);
+        for (std::size_t i = 0; i < call.args.size(); ++i)
+            line += (i ? ", " : "") + describe(call.args[i]);
         lines.push_back(line + ")");
     }
     return lines;
 }
 
-auto noAds() { return std::make_shared<IAdsListener>(nullptr, nullptr); }
+auto noAds() {
+    return std::make_shared<IAdsListener>(nullptr, nullptr);
+}
 
 class PellamSDKTest : public testing::Test {
 protected:
@@ -52,7 +56,8 @@ protected:
 
 TEST_F(PellamSDKTest, FetchesTheFourSdkSingletonsInOrder) {
     EXPECT_THAT(java->singletonRequests,
-                ElementsAre("PellamSDK", "plugin.PellamAds", "plugin.PellamNotification", "impl.PellamDefaultCSPhone"));
+                ElementsAre("PellamSDK", "plugin.PellamAds", "plugin.PellamNotification",
+                            "impl.PellamDefaultCSPhone"));
 }
 
 struct RequestCase {
@@ -62,27 +67,32 @@ struct RequestCase {
 };
 
 const RequestCase kRequests[] = {
-    {"Init", [](PellamSDK& s) { s.Init(std::make_shared<IInitListener>(nullptr, nullptr)); },
+    {"Init",
+     [](PellamSDK& s) { s.Init(std::make_shared<IInitListener>(nullptr, nullptr)); },
      {"PellamSDK.init(activity, IInitListener)"}},
     {"IsAdsEnabled", [](PellamSDK& s) { s.IsAdsEnabled(); }, {"PellamSDK.isAdsEnabled()"}},
     {"BannerAd", [](PellamSDK& s) { s.BannerAd(); }, {"plugin.PellamAds.bannerAd()"}},
     {"InterstitialAd", [](PellamSDK& s) { s.InterstitialAd(); }, {"plugin.PellamAds.interstitialAd()"}},
-    {"RewardedVideoAd", [](PellamSDK& s) { s.RewardedVideoAd(noAds()); },
+    {"RewardedVideoAd",
+     [](PellamSDK& s) { s.RewardedVideoAd(noAds()); },
      {"plugin.PellamAds.rewardedVideoAd(IAdsListener)"}},
     {"ShouldUseSDKExit", [](PellamSDK& s) { s.ShouldUseSDKExit(); }, {"PellamSDK.isSupport(text exit)"}},
     {"Exit", [](PellamSDK& s) { s.Exit(); }, {"PellamSDK.exit()"}},
     {"CSContactInformationAPI",
      [](PellamSDK& s) { s.CSContactInformationAPI(std::make_shared<ICSPhoneUiListener>(nullptr, nullptr)); },
      {"PellamSDK.CSContactInformationAPI(ICSPhoneUiListener)"}},
-    {"CSContactInformationDialog", [](PellamSDK& s) { s.CSContactInformationDialog("客服信息", "qq 1"); },
+    {"CSContactInformationDialog",
+     [](PellamSDK& s) { s.CSContactInformationDialog("客服信息", "qq 1"); },
      {"impl.PellamDefaultCSPhone.CSContactInformationDialog(text 客服信息, text qq 1)"}},
     {"PrivacyPolicy", [](PellamSDK& s) { s.PrivacyPolicy(); }, {"PellamSDK.PrivacyPolicy()"}},
     {"UserAgreement", [](PellamSDK& s) { s.UserAgreement(); }, {"PellamSDK.UserAgreement()"}},
     {"Login", [](PellamSDK& s) { s.Login(); }, {"PellamSDK.login()"}},
     {"AgeAppropriateTips", [](PellamSDK& s) { s.AgeAppropriateTips(); }, {}},
-    {"NonCoveredInterstitialAds", [](PellamSDK& s) { s.NonCoveredInterstitialAds(); },
+    {"NonCoveredInterstitialAds",
+     [](PellamSDK& s) { s.NonCoveredInterstitialAds(); },
      {"plugin.PellamAds.nonCoveredInterstitialAds()"}},
-    {"TouchByMistakeInterstitialAds", [](PellamSDK& s) { s.TouchByMistakeInterstitialAds(); },
+    {"TouchByMistakeInterstitialAds",
+     [](PellamSDK& s) { s.TouchByMistakeInterstitialAds(); },
      {"plugin.PellamAds.touchByMistakeInterstitialAds()"}},
     {"DestroyAds", [](PellamSDK& s) { s.DestroyAds(3); }, {"plugin.PellamAds.destroyAds(int 3)"}},
 };
@@ -183,8 +193,8 @@ TEST_F(PellamSDKTest, TwoCompletionsInOneFrameRunInTheOrderReported) {
 TEST_F(PellamSDKTest, CustomerServiceCallbacksRunInTheDrain) {
     std::optional<std::string> text;
     int failures = 0;
-    sdk.CSContactInformationAPI(std::make_shared<ICSPhoneUiListener>([&](const std::string& answer) { text = answer; },
-                                                                     [&] { ++failures; }));
+    sdk.CSContactInformationAPI(std::make_shared<ICSPhoneUiListener>(
+        [&](const std::string& answer) { text = answer; }, [&] { ++failures; }));
     java->csPhoneUiListener->onSucceed("客服 QQ 1");
     java->csPhoneUiListener->onFailed();
     EXPECT_FALSE(text);

@@ -1,5 +1,6 @@
-#include "FakeJavaInterop.h"
 #include "framework/sdk/UserInfo.h"
+#include "FakeJavaInterop.h"
+#include "engine/log/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,10 +12,16 @@ using testing::ElementsAre;
 
 namespace {
 
-TEST(UserInfoTest, LogLineNamesIdAndNameButNeverTheToken) {
+using engine::log::Level;
+using engine::log::LogCapture;
+
+TEST(UserInfoTest, LogsIdAndNameButNeverTheToken) {
+    LogCapture capture;
     UserInfo user("u-7", "Hen", "tok-9f3");
     EXPECT_EQ(user.logText(), "userid=u-7 userName=Hen");
     EXPECT_EQ(user.userToken, "tok-9f3");
+    ASSERT_EQ(capture.lines().size(), 1U);
+    EXPECT_TRUE(capture.contains(Level::Info, "userid=u-7 userName=Hen"));
 }
 
 TEST(UserInfoTest, ReadsTheThreeGettersInOrder) {

@@ -29,17 +29,15 @@ TEST(Utf16Test, ConvertsBothWays) {
 }
 
 const RoundTrip kMalformedUtf8[] = {
-    {"lone continuation byte", "a\x80z", u"a\uFFFDz"},
-    {"cut short at the end", "a\xE5\xAE", u"a\uFFFD"},
-    {"cut short before a letter", "\xE5z", u"\uFFFDz"},
-    {"overlong slash", "\xC0\xAF", u"\uFFFD"},
-    {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
-    {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},
+    {"lone continuation byte", "a\x80z", u"a\uFFFDz"},  {"cut short at the end", "a\xE5\xAE", u"a\uFFFD"},
+    {"cut short before a letter", "\xE5z", u"\uFFFDz"}, {"overlong slash", "\xC0\xAF", u"\uFFFD"},
+    {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},   {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},
     {"invalid lead byte", "\xFFz", u"\uFFFDz"},
 };
 
 TEST(Utf16Test, MalformedUtf8BecomesReplacementCharacters) {
-    for (const RoundTrip& text : kMalformedUtf8) EXPECT_EQ(Utf16::fromUtf8(text.utf8), text.utf16) << text.name;
+    for (const RoundTrip& text : kMalformedUtf8)
+        EXPECT_EQ(Utf16::fromUtf8(text.utf8), text.utf16) << text.name;
 }
 
 TEST(Utf16Test, UnpairedSurrogatesBecomeReplacementCharacters) {

@@ -1,0 +1,37 @@
+#pragma once
+// How the desktop window runs: size, full screen, a simulated safe area, a screenshot
+// after a number of frames, development keys, the font.
+#include "engine/render/Screen.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    // Pixels of the game view, origin bottom-left; none: the whole view.
+    std::optional<engine::Rect> safeArea;
+    // Written as PNG after `frames` frames, then the run ends.
+    std::filesystem::path screenshot;
+    // Frames to run before ending (0: until the window closes).
+    long frames = 0;
+    // Development keys (letters, digits, Space, F keys) reach the game.
+    bool dev = false;
+    // A font file to use instead of asking fontconfig.
+    std::filesystem::path fontFile;
+    // Pacing when the game asks for no particular frame rate.
+    int defaultFrameRate = 120;
+    std::string title = "Egg Climb";
+    std::string hatchButton = "EggButton";
+
+    // "x,y,w,h" in pixels, w and h above 0; none (with an error line) otherwise.
+    static std::optional<engine::Rect> parseSafeArea(std::string_view text);
+};
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/sdl/WindowedRunner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/KeyboardControls.h"
+#include "engine/ui/UiComponents.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <memory>
+
+namespace platform {
+
+int runWindowed(engine::Engine& engine, const WindowOptions& options) { return WindowedRunner(engine, options).run(); }
+
+engine::KeyboardControls& WindowedRunner::keyboardControls() {
+    // After the pointer system, so the keyboard drag never reaches the controls.
+    engine::installUiServices(engine_);
+    if (auto* k = engine_.system<engine::KeyboardControls>()) return *k;
+    engine::KeyboardControls::Settings settings;
+    settings.hatchButton = options_.hatchButton;
+    auto keys = std::make_unique<engine::KeyboardControls>(settings);
+    engine::KeyboardControls& ref = *keys;
+    engine_.addSystem(std::move(keys));
+    return ref;
+}
+
+void WindowedRunner::updateScreen(const SdlWindow& window) {
+    const ViewMapping m = window.mapping();
+    engine::Screen& screen = engine_.screen();
+    screen.setSize(static_cast<int>(m.view.width), static_cast<int>(m.view.height));
+    if (options_.safeArea) screen.setSafeArea(*options_.safeArea);
+}
+
+int WindowedRunner::run() {
+    const bool endsByItself = !options_.screenshot.empty() || options_.frames > 0;
+    SdlSession session(endsByItself);
+    if (!session.ok()) return 1;
+    auto window = SdlWindow::open(options_, engine_.assets());
+    if (!window) return 1;
+    std::optional<FontFace> font;
+    if (session.fontsReady()) font = FontLocator::find(options_.fontFile);
+    SdlRenderer renderer(window->renderer(), engine_.assets(), font);
+    engine::installRenderServices(engine_);
+    engine_.setRenderer(&renderer);
+    const float dpi = window->dpi();
+    if (dpi <= 0) engine::log::info("The display does not tell its density; using {0} dpi", engine::Screen::kDefaultDpi);
+    engine_.screen().setDpi(dpi);
+    updateScreen(*window);
+    const bool ok = loop(*window, renderer);
+    engine_.shutdown();
+    engine_.setRenderer(nullptr);
+    return ok ? 0 : 1;
+}
+
+bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
+    SdlEventPump events(engine_.input(), &keyboardControls(), options_.dev);
+    FramePacer pacer;
+    const bool fixedSteps = !options_.screenshot.empty();
+    long frames = 0;
+    while (true) {
+        const int fps = engine_.time().targetFrameRate() > 0 ? engine_.time().targetFrameRate()
+                                                              : options_.defaultFrameRate;
+        engine_.input().beginFrame();
+        const SdlEventPump::Result r = events.pump(window.mapping());
+        if (r.paused) engine_.pause(*r.paused);
+        if (r.quit) return true;
+        updateScreen(window);
+        const long last = options_.frames > 0 ? options_.frames : (fixedSteps ? 1 : 0);
+        if (fixedSteps && frames + 1 == last) renderer.requestScreenshot(options_.screenshot);
+        // Screenshots step a fixed time per frame, so the same run gives the same picture.
+        const float dt = fixedSteps ? 1.0f / static_cast<float>(fps > 0 ? fps : 120) : pacer.tick();
+        engine_.frame(dt);
+        ++frames;
+        if (engine_.quitRequested()) return true;
+        if (last > 0 && frames >= last) return !renderer.screenshotFailed();
+        if (!fixedSteps) pacer.wait(fps);
+    }
+}
+
+} // namespace platform
