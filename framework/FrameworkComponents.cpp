@@ -23,11 +23,13 @@ void registerFrameworkComponents(engine::TypeRegistry& registry) {
     registry.add<ChannelSdkMgr>("ChannelSdkMgr")
         .field("scriptInfo", &ChannelSdkMgr::scriptInfo)
         .field("cpGameObjectList", &ChannelSdkMgr::cpGameObjectList)
-        .field("cpFirstSceneName", &ChannelSdkMgr::cpFirstSceneName);
+        .field("cpFirstSceneName", &ChannelSdkMgr::cpFirstSceneName)
+        .method("PrivacyPolicy", &ChannelSdkMgr::PrivacyPolicy);
     registry.add<ChannelButtons>("ChannelButtons")
         .field("kfButton", &ChannelButtons::kfButton)
         .method("ClickPrivate", &ChannelButtons::ClickPrivate);
-    registry.add<closeInstanceAds>("closeInstanceAds").method("InterstitialAd", &closeInstanceAds::InterstitialAd);
+    registry.add<closeInstanceAds>("closeInstanceAds")
+        .method("InterstitialAd", &closeInstanceAds::InterstitialAd);
 }
 
 void installFramework(engine::Engine& engine) {

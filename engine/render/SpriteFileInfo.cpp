@@ -102,27 +102,26 @@ std::optional<Vec2> SpriteFileInfo::parseSvg(std::string_view text) {
     if (!tag) return std::nullopt;
     const auto w = attribute(*tag, "width");
     const auto h = attribute(*tag, "height");
-    const auto pw = w ? parseLength(*w) : std::nullopt;
-    const auto ph = h ? parseLength(*h) : std::nullopt;
-    if (pw && ph) return Vec2{*pw, *ph};
-    if (auto box = attribute(*tag, "viewBox")) {
-        std::string s(*box);
-        for (char& c : s)
-            if (c == ',') c = ' ';
-        std::string_view rest = s;
-        float v[4] = {};
-        for (float& x : v) {
-            auto n = leadingNumber(rest);
-            if (!n) return std::nullopt;
-            x = *n;
-        }
-        if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
-        // One given length scales the box, keeping its aspect (as SVG viewers do).
-        if (pw) return Vec2{*pw, *pw * v[3] / v[2]};
-        if (ph) return Vec2{*ph * v[2] / v[3], *ph};
-        return Vec2{v[2], v[3]};
+    const float pw = w ? parseLength(*w).value_or(0.0f) : 0.0f; // 0: not given in absolute units
+    const float ph = h ? parseLength(*h).value_or(0.0f) : 0.0f;
+    if (pw > 0 && ph > 0) return Vec2{pw, ph};
+    const auto box = attribute(*tag, "viewBox");
+    if (!box) return std::nullopt;
+    std::string s(*box);
+    for (char& c : s)
+        if (c == ',') c = ' ';
+    std::string_view rest = s;
+    float v[4] = {};
+    for (float& x : v) {
+        auto n = leadingNumber(rest);
+        if (!n) return std::nullopt;
+        x = *n;
     }
-    return std::nullopt;
+    if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
+    // One given length scales the box, keeping its aspect (as SVG viewers do).
+    if (pw > 0) return Vec2{pw, pw * v[3] / v[2]};
+    if (ph > 0) return Vec2{ph * v[2] / v[3], ph};
+    return Vec2{v[2], v[3]};
 }
 
 std::optional<Vec2> SpriteFileInfo::parsePng(std::string_view bytes) {

@@ -54,7 +54,8 @@ void AdsMgr::ShowBannerAd() {
 }
 
 void AdsMgr::ShowInterstitialAd() {
-    if (!_ads || _configAds->onlyRewardAd || !_adsEnabled || !_configAds->openInsertAd || _insertAdEnterCd) return;
+    if (!_ads || _configAds->onlyRewardAd || !_adsEnabled || !_configAds->openInsertAd || _insertAdEnterCd)
+        return;
     _ads->ShowInsertAd();
 }
 

@@ -10,7 +10,9 @@ namespace PkTools {
 
 namespace {
 
-void onAdsLoad() { engine::log::info("onAdsLoad"); }
+void onAdsLoad() {
+    engine::log::info("onAdsLoad");
+}
 
 } // namespace
 
@@ -25,7 +27,9 @@ void AdsPellam::ShowBannerAd() {
     PellamSDK::GetInstance().BannerAd();
 }
 
-void AdsPellam::ShowInsertAd() { PellamSDK::GetInstance().InterstitialAd(); }
+void AdsPellam::ShowInsertAd() {
+    PellamSDK::GetInstance().InterstitialAd();
+}
 
 void AdsPellam::ShowRewardAd(std::function<void()> callback) {
     PellamSDK::GetInstance().RewardedVideoAd(std::make_shared<IAdsListener>(onAdsLoad, std::move(callback)));

@@ -10,7 +10,8 @@ namespace PkTools {
 void ChannelButtons::onStart() {
     engine::Button* button = kfButton.get();
     if (!button) return;
-    if (ChannelSdkMgr* channel = ChannelSdkMgr::Instance()) channel->CsContactInformationDialog(&button->gameObject());
+    if (ChannelSdkMgr* channel = ChannelSdkMgr::Instance())
+        channel->CsContactInformationDialog(&button->gameObject());
 }
 
 void ChannelButtons::ClickPrivate() {

@@ -14,7 +14,8 @@ namespace PkTools {
 
 void ChannelPellam::Init(std::function<void()> callback) {
     _configPellamPkSdk = ConfigPellamPkSdk::Instance();
-    if (!_configPellamPkSdk) engine::log::error("ChannelPellam: no ConfigPellamPkSdk, the back key is handled");
+    if (!_configPellamPkSdk)
+        engine::log::error("ChannelPellam: no ConfigPellamPkSdk, the back key is handled");
     PellamSDK& bridge = PellamSDK::GetInstance();
     const std::weak_ptr<ChannelPellam> weak = weak_from_this();
     auto listener = std::make_shared<IInitListener>(
@@ -29,7 +30,9 @@ void ChannelPellam::Init(std::function<void()> callback) {
     bridge.Init(std::move(listener));
 }
 
-bool ChannelPellam::HandlesExit() const { return _configPellamPkSdk ? _configPellamPkSdk->handleExit : true; }
+bool ChannelPellam::HandlesExit() const {
+    return _configPellamPkSdk ? _configPellamPkSdk->handleExit : true;
+}
 
 void ChannelPellam::UpdateInputExit() {
     engine::Engine* e = Services::Current().engine;
@@ -48,7 +51,9 @@ void ChannelPellam::ExitButton() {
     engine::log::info("Game exit");
 }
 
-void ChannelPellam::PrivacyPolicy() { PellamSDK::GetInstance().PrivacyPolicy(); }
+void ChannelPellam::PrivacyPolicy() {
+    PellamSDK::GetInstance().PrivacyPolicy();
+}
 
 void ChannelPellam::CsContactInformationAPI(engine::ObjectRef csButton) {
     engine::log::info("请在页面出来的时候：获取客服信息，设置按钮状态");

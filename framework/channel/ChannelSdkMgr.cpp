@@ -30,7 +30,9 @@ void ChannelSdkMgr::CpGameStart() {
     if (!cpFirstSceneName.empty()) engine().scenes().loadScene(cpFirstSceneName);
 }
 
-bool ChannelSdkMgr::IsInitCompleted() const { return _channel && _channel->IsInitCompleted(); }
+bool ChannelSdkMgr::IsInitCompleted() const {
+    return _channel && _channel->IsInitCompleted();
+}
 
 void ChannelSdkMgr::onUpdate() {
     if (IsInitCompleted()) _channel->Exit();

@@ -20,9 +20,9 @@ public:
     ChannelSdkMgr();
     ~ChannelSdkMgr() override;
 
-    std::string scriptInfo;                        // a note for whoever edits the scene
+    std::string scriptInfo;                          // a note for whoever edits the scene
     std::vector<engine::ObjectRef> cpGameObjectList; // saved inactive, switched on after start-up
-    std::string cpFirstSceneName;                  // loaded after start-up; empty: stay
+    std::string cpFirstSceneName;                    // loaded after start-up; empty: stay
 
     bool IsInitCompleted() const;
     void PrivacyPolicy();

@@ -6,7 +6,8 @@
 
 namespace PkTools {
 
-std::unique_ptr<ConfigPellamPkSdk> ConfigPellamPkSdk::FromJson(const nlohmann::json& json, std::string_view path) {
+std::unique_ptr<ConfigPellamPkSdk> ConfigPellamPkSdk::FromJson(const nlohmann::json& json,
+                                                               std::string_view path) {
     JsonMembers m(json, "config/" + std::string(path));
     if (!m.isObject()) {
         m.logProblems();

@@ -22,8 +22,8 @@ public:
 
     // Problems are added to `problems`; nothing when `json` is no object. An hour outside
     // 0 to 23 is clamped into it.
-    static std::optional<ConfigPlayerDailyReward> FromJson(const nlohmann::json& json, const std::string& where,
-                                                           std::vector<std::string>& problems);
+    static std::optional<ConfigPlayerDailyReward>
+    FromJson(const nlohmann::json& json, const std::string& where, std::vector<std::string>& problems);
     static const std::map<std::string, CustomLabelAttribute>& Labels();
 };
 

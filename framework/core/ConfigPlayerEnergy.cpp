@@ -7,7 +7,8 @@
 
 namespace PkTools {
 
-std::unique_ptr<ConfigPlayerEnergy> ConfigPlayerEnergy::FromJson(const nlohmann::json& json, std::string_view path) {
+std::unique_ptr<ConfigPlayerEnergy> ConfigPlayerEnergy::FromJson(const nlohmann::json& json,
+                                                                 std::string_view path) {
     JsonMembers m(json, "config/" + std::string(path));
     if (!m.isObject()) {
         m.logProblems();

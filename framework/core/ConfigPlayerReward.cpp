@@ -13,7 +13,8 @@ const ConfigPlayerDailyReward* ConfigPlayerReward::GetConfigDailyReward(std::str
     return nullptr;
 }
 
-std::unique_ptr<ConfigPlayerReward> ConfigPlayerReward::FromJson(const nlohmann::json& json, std::string_view path) {
+std::unique_ptr<ConfigPlayerReward> ConfigPlayerReward::FromJson(const nlohmann::json& json,
+                                                                 std::string_view path) {
     const std::string where = "config/" + std::string(path);
     JsonMembers m(json, where);
     if (!m.isObject()) {
@@ -30,7 +31,8 @@ std::unique_ptr<ConfigPlayerReward> ConfigPlayerReward::FromJson(const nlohmann:
                 c->dailyRewardsList.push_back(std::move(*entry));
         }
     }
-    for (const std::string& problem : problems) engine::log::error("{0}", problem);
+    for (const std::string& problem : problems)
+        engine::log::error("{0}", problem);
     return c;
 }
 

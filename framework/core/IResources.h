@@ -15,8 +15,7 @@ public:
 
     virtual std::optional<nlohmann::json> LoadJson(std::string_view path) = 0;
 
-    template <class T>
-    std::unique_ptr<T> Load(std::string_view path) {
+    template <class T> std::unique_ptr<T> Load(std::string_view path) {
         std::optional<nlohmann::json> json = LoadJson(path);
         if (!json) return nullptr;
         return T::FromJson(*json, path);

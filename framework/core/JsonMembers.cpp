@@ -9,8 +9,7 @@ namespace PkTools {
 
 namespace {
 
-template <class Int>
-bool fitsInteger(const nlohmann::json& j, Int& out, bool& clampedToRange) {
+template <class Int> bool fitsInteger(const nlohmann::json& j, Int& out, bool& clampedToRange) {
     using Limits = std::numeric_limits<Int>;
     clampedToRange = false;
     if (j.is_number_unsigned()) {
@@ -21,7 +20,8 @@ bool fitsInteger(const nlohmann::json& j, Int& out, bool& clampedToRange) {
     }
     if (j.is_number_integer()) {
         const auto v = j.get<std::int64_t>();
-        clampedToRange = v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max());
+        clampedToRange =
+            v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max());
         out = v < static_cast<std::int64_t>(Limits::min())   ? Limits::min()
               : v > static_cast<std::int64_t>(Limits::max()) ? Limits::max()
                                                              : static_cast<Int>(v);
@@ -43,8 +43,10 @@ bool fitsInteger(const nlohmann::json& j, Int& out, bool& clampedToRange) {
 
 } // namespace
 
-JsonMembers::JsonMembers(const nlohmann::json& object, std::string where) : object_(object), where_(std::move(where)) {
-    if (!object_.is_object()) problems_.push_back(where_ + ": expected an object, found " + object_.type_name());
+JsonMembers::JsonMembers(const nlohmann::json& object, std::string where)
+    : object_(object), where_(std::move(where)) {
+    if (!object_.is_object())
+        problems_.push_back(where_ + ": expected an object, found " + object_.type_name());
 }
 
 const nlohmann::json* JsonMembers::member(std::string_view key) const {
@@ -99,14 +101,17 @@ void JsonMembers::read(std::string_view key, std::string& out) {
     out = j->get<std::string>();
 }
 
-void JsonMembers::addProblem(std::string text) { problems_.push_back(std::move(text)); }
+void JsonMembers::addProblem(std::string text) {
+    problems_.push_back(std::move(text));
+}
 
 void JsonMembers::appendProblemsTo(std::vector<std::string>& into) const {
     into.insert(into.end(), problems_.begin(), problems_.end());
 }
 
 void JsonMembers::logProblems() const {
-    for (const std::string& problem : problems_) engine::log::error("{0}", problem);
+    for (const std::string& problem : problems_)
+        engine::log::error("{0}", problem);
 }
 
 void JsonMembers::wrongType(std::string_view key, const char* expected) {

@@ -4,6 +4,8 @@
 
 namespace PkTools {
 
-void PellamSdkPump::beforeUpdate(engine::Engine&) { PellamSDK::GetInstance().Drain(); }
+void PellamSdkPump::beforeUpdate(engine::Engine&) {
+    PellamSDK::GetInstance().Drain();
+}
 
 } // namespace PkTools

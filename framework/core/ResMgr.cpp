@@ -4,7 +4,9 @@
 
 namespace PkTools {
 
-void ResMgr::OnInit() { _resources = std::make_unique<ResInterfaceResources>(); }
+void ResMgr::OnInit() {
+    _resources = std::make_unique<ResInterfaceResources>();
+}
 
 std::optional<nlohmann::json> ResMgr::LoadJson(std::string_view path) {
     return _resources ? _resources->LoadJson(path) : std::nullopt;

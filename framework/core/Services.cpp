@@ -38,10 +38,16 @@ void Services::Install(Services services) {
     ++state.session;
 }
 
-void Services::Uninstall() { Install({}); }
+void Services::Uninstall() {
+    Install({});
+}
 
-const Services& Services::Current() { return installed().services; }
+const Services& Services::Current() {
+    return installed().services;
+}
 
-std::uint64_t Services::Session() { return installed().session; }
+std::uint64_t Services::Session() {
+    return installed().session;
+}
 
 } // namespace PkTools

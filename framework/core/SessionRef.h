@@ -9,8 +9,7 @@
 
 namespace PkTools {
 
-template <class T>
-class SessionRef {
+template <class T> class SessionRef {
 public:
     SessionRef() = default;
     explicit SessionRef(T* component) : ref_(component), session_(Services::Session()) {}

@@ -9,8 +9,7 @@
 
 namespace PkTools {
 
-template <class T>
-class Singleton : public ISingleton {
+template <class T> class Singleton : public ISingleton {
 public:
     static T& Instance() {
         State& s = Current();

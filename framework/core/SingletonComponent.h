@@ -16,8 +16,7 @@
 
 namespace PkTools {
 
-template <class T>
-class SingletonComponent : public engine::Component {
+template <class T> class SingletonComponent : public engine::Component {
 public:
     // Null when no engine is installed, or when the instance has since been destroyed:
     // once made it is never searched for or made again in the session.
@@ -49,8 +48,7 @@ private:
     static void Adopt(T& instance);
 };
 
-template <class T>
-T* SingletonComponent<T>::Instance() {
+template <class T> T* SingletonComponent<T>::Instance() {
     State& s = Current();
     if (!s._init) {
         engine::Engine* e = Services::Current().engine;
@@ -68,8 +66,7 @@ T* SingletonComponent<T>::Instance() {
     return s._instance.get();
 }
 
-template <class T>
-void SingletonComponent<T>::onCreate() {
+template <class T> void SingletonComponent<T>::onCreate() {
     State& s = Current();
     if (!s._init) {
         s._init = true;
@@ -85,8 +82,7 @@ void SingletonComponent<T>::onCreate() {
     }
 }
 
-template <class T>
-void SingletonComponent<T>::Adopt(T& instance) {
+template <class T> void SingletonComponent<T>::Adopt(T& instance) {
     engine::GameObject& object = instance.gameObject();
     if (object.transform().parent()) {
         // Only root objects survive a scene load.

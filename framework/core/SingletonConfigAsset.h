@@ -11,8 +11,7 @@
 
 namespace PkTools {
 
-template <class T>
-class SingletonConfigAsset {
+template <class T> class SingletonConfigAsset {
 public:
     virtual ~SingletonConfigAsset() = default;
 

@@ -36,9 +36,11 @@ void PlayerEnergyMgr::OnInit() {
     _configPlayerEnergy = ConfigPlayerEnergy::Instance();
     SaveMgr* save = SaveMgr::Instance();
     _savePlayerEnergy = save ? save->GetSavePlayerEnergy() : nullptr;
+    _saveOwner = save;
     if (!_configPlayerEnergy || !_savePlayerEnergy) {
         engine::log::error("PlayerEnergyMgr: no {0}, energy stays as it is",
-                           _configPlayerEnergy ? "energy record in the framework save" : "ConfigPlayerEnergy");
+                           _configPlayerEnergy ? "energy record in the framework save"
+                                               : "ConfigPlayerEnergy");
         return;
     }
     OfflineAddEnergy();
@@ -46,8 +48,9 @@ void PlayerEnergyMgr::OnInit() {
 }
 
 void PlayerEnergyMgr::AddEnergy(std::int32_t value) {
-    if (value == 0 || !_savePlayerEnergy || !_configPlayerEnergy) return;
-    std::int32_t& energy = _savePlayerEnergy->energy;
+    SavePlayerEnergy* record = Record();
+    if (value == 0 || !record || !_configPlayerEnergy) return;
+    std::int32_t& energy = record->energy;
     if (value < 0 && energy <= 0) {
         engine::log::info("体力不足");
         return;
@@ -59,15 +62,21 @@ void PlayerEnergyMgr::AddEnergy(std::int32_t value) {
         energy = maxEnergy;
         engine::log::info("体力满了");
     } else {
-        energy = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
+        energy =
+            static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
     }
     if (engine::EventBus* bus = Services::Current().events) bus->publish(EnergyChangeEvent{energy});
     engine::log::info("体力:{0}", energy);
 }
 
-std::int32_t PlayerEnergyMgr::GetEnergy() const { return _savePlayerEnergy ? _savePlayerEnergy->energy : 0; }
+std::int32_t PlayerEnergyMgr::GetEnergy() const {
+    const SavePlayerEnergy* record = Record();
+    return record ? record->energy : 0;
+}
 
-bool PlayerEnergyMgr::IsCanPlay() const { return GetEnergy() > 0; }
+bool PlayerEnergyMgr::IsCanPlay() const {
+    return GetEnergy() > 0;
+}
 
 bool PlayerEnergyMgr::IsEnergyFull() {
     if (!_configPlayerEnergy) _configPlayerEnergy = ConfigPlayerEnergy::Instance();
@@ -77,15 +86,23 @@ bool PlayerEnergyMgr::IsEnergyFull() {
 }
 
 void PlayerEnergyMgr::OnExitSave() {
-    if (_savePlayerEnergy) _savePlayerEnergy->offlineTimeStamp = TimeStampTool::GetTimeStampSecond();
+    if (SavePlayerEnergy* record = Record()) record->offlineTimeStamp = TimeStampTool::GetTimeStampSecond();
 }
 
-void PlayerEnergyMgr::onUpdate() { OnUpdateEnergyRecoverTimer(); }
+SavePlayerEnergy* PlayerEnergyMgr::Record() const {
+    return _saveOwner ? _savePlayerEnergy : nullptr;
+}
+
+void PlayerEnergyMgr::onUpdate() {
+    OnUpdateEnergyRecoverTimer();
+}
 
 void PlayerEnergyMgr::OnUpdateEnergyRecoverTimer() {
     if (!_updateTimer) return;
-    float& timer = _savePlayerEnergy->saveTimer;
-    if (_savePlayerEnergy->energy < _configPlayerEnergy->maxEnergy) {
+    SavePlayerEnergy* record = Record();
+    if (!record) return;
+    float& timer = record->saveTimer;
+    if (record->energy < _configPlayerEnergy->maxEnergy) {
         // Real time: recovery goes on while the game is paused by the time scale.
         timer += engine().time().unscaledDeltaTime();
         if (timer >= static_cast<float>(_configPlayerEnergy->recoveryInterval)) {
@@ -101,7 +118,8 @@ void PlayerEnergyMgr::OfflineAddEnergy() {
     if (!_configPlayerEnergy->offlineSupport) return;
     const std::int64_t now = TimeStampTool::GetTimeStampSecond();
     const std::int64_t stamp = _savePlayerEnergy->offlineTimeStamp;
-    engine::log::info("现在时间戳：{0}，离线时间戳：{1}，倒计时记录：{2}", now, stamp, _savePlayerEnergy->saveTimer);
+    engine::log::info("现在时间戳：{0}，离线时间戳：{1}，倒计时记录：{2}", now, stamp,
+                      _savePlayerEnergy->saveTimer);
     const float elapsed = _savePlayerEnergy->saveTimer + static_cast<float>(saturatingDifference(now, stamp));
     const float units = elapsed / static_cast<float>(_configPlayerEnergy->recoveryInterval);
     engine::log::info("离线秒数：{0}，离线小时数：{1}", elapsed, units);

@@ -1,6 +1,7 @@
 #pragma once
 // Energy (stamina): a run costs a unit, units come back one per recovery interval of real
 // time up to the maximum, also for the time the application was closed.
+#include "engine/scene/Ref.h"
 #include "framework/core/SingletonComponent.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 namespace PkTools {
 
 class ConfigPlayerEnergy;
+class SaveMgr;
 class SavePlayerEnergy;
 
 class PlayerEnergyMgr : public SingletonComponent<PlayerEnergyMgr> {
@@ -30,10 +32,13 @@ protected:
 private:
     void OnUpdateEnergyRecoverTimer();
     void OfflineAddEnergy();
+    // The record, while the save manager that holds it lives.
+    SavePlayerEnergy* Record() const;
 
     bool _updateTimer = false;
     ConfigPlayerEnergy* _configPlayerEnergy = nullptr;
     SavePlayerEnergy* _savePlayerEnergy = nullptr;
+    engine::Ref<SaveMgr> _saveOwner;
 };
 
 } // namespace PkTools

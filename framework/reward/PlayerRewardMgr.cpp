@@ -17,7 +17,9 @@ SavePlayerDailyReward* savedEntry(std::string_view rewardName) {
 
 } // namespace
 
-void PlayerRewardMgr::OnInit() { _configPlayerReward = ConfigPlayerReward::Instance(); }
+void PlayerRewardMgr::OnInit() {
+    _configPlayerReward = ConfigPlayerReward::Instance();
+}
 
 PlayerRewardMgr::GetDailyRewardResult PlayerRewardMgr::CanGetDailyReward(std::string_view rewardName) {
     SavePlayerDailyReward* entry = savedEntry(rewardName);
@@ -41,8 +43,9 @@ PlayerRewardMgr::GetDailyRewardResult PlayerRewardMgr::CanGetDailyReward(std::st
     const std::optional<engine::DateTime> last = clock->tryParse(entry->getRewardDate);
     if (!last) {
         // Written in another locale, or damaged: not a claim of today.
-        engine::log::error("Daily reward \"{0}\": stored date \"{1}\" does not parse, taken as not claimed today",
-                           rewardName, entry->getRewardDate);
+        engine::log::error(
+            "Daily reward \"{0}\": stored date \"{1}\" does not parse, taken as not claimed today",
+            rewardName, entry->getRewardDate);
     }
     if (!last || clock->formatShortDate(*last) != clock->formatShortDate(now)) {
         engine::log::info("重置每日奖励领取");

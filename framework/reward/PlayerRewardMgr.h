@@ -16,7 +16,7 @@ public:
         NotGetTime = 0, // today's release hour has not come yet
         GotAll = 1,     // claimed the maximum number of times since today's release hour
         CanGet = 2,
-        Error = 3,      // no saved entry or no configuration for this name
+        Error = 3, // no saved entry or no configuration for this name
     };
 
     void OnInit() override;

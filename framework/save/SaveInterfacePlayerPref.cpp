@@ -31,7 +31,8 @@ SaveGameData SaveInterfacePlayerPref::Load() {
     const std::string text = prefs->getString(ConstKey::KeyGameSave, "");
     if (text.empty()) return SaveGameData::CreateNew();
     SaveGameJson::ReadResult read = SaveGameJson::Read(text);
-    for (const std::string& problem : read.problems) engine::log::error("{0}: {1}", ConstKey::KeyGameSave, problem);
+    for (const std::string& problem : read.problems)
+        engine::log::error("{0}: {1}", ConstKey::KeyGameSave, problem);
     if (!read.problems.empty()) KeepUnreadable(text);
     if (!read.data) {
         engine::log::error("{0} unreadable: starting from a new record", ConstKey::KeyGameSave);

@@ -14,7 +14,9 @@ void SaveMgr::OnInit() {
     Load();
 }
 
-void SaveMgr::Load() { _saveGameData = _save->Load(); }
+void SaveMgr::Load() {
+    _saveGameData = _save->Load();
+}
 
 void SaveMgr::Save() {
     // A duplicate that was removed at its creation never loaded anything: it must not write.
@@ -31,7 +33,9 @@ void SaveMgr::AddRewardAdCount() {
         _saveGameData.watchRewardADCount += 1;
 }
 
-std::int32_t SaveMgr::GetRewardAdCount() const { return _saveGameData.watchRewardADCount; }
+std::int32_t SaveMgr::GetRewardAdCount() const {
+    return _saveGameData.watchRewardADCount;
+}
 
 void SaveMgr::GetDailyReward(std::string_view rewardName) {
     if (_saveGameData.savePlayerReward)
@@ -41,17 +45,28 @@ void SaveMgr::GetDailyReward(std::string_view rewardName) {
 }
 
 SavePlayerDailyReward* SaveMgr::GetSaveDailyReward(std::string_view rewardName) {
-    return _saveGameData.savePlayerReward ? _saveGameData.savePlayerReward->GetSaveDailyReward(rewardName) : nullptr;
+    return _saveGameData.savePlayerReward ? _saveGameData.savePlayerReward->GetSaveDailyReward(rewardName)
+                                          : nullptr;
 }
 
 SavePlayerEnergy* SaveMgr::GetSavePlayerEnergy() {
     return _saveGameData.savePlayerEnergy ? &*_saveGameData.savePlayerEnergy : nullptr;
 }
 
-std::string SaveMgr::GetGameSaveJson() const { return SaveGameJson::Write(_saveGameData); }
+std::string SaveMgr::GetGameSaveJson() const {
+    return SaveGameJson::Write(_saveGameData);
+}
 
-void SaveMgr::onApplicationQuit() { Save(); }
+void SaveMgr::onApplicationPause(bool paused) {
+    if (paused) Save();
+}
 
-void SaveMgr::onDestroy() { Save(); }
+void SaveMgr::onApplicationQuit() {
+    Save();
+}
+
+void SaveMgr::onDestroy() {
+    Save();
+}
 
 } // namespace PkTools

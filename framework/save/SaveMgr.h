@@ -27,6 +27,8 @@ public:
     SavePlayerEnergy* GetSavePlayerEnergy();
     std::string GetGameSaveJson() const;
 
+    // Also when the application goes to the background: a phone may end it there without a quit.
+    void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     void onDestroy() override;
 

@@ -13,8 +13,8 @@ public:
     explicit SavePlayerEnergy(const ConfigPlayerEnergy& config);
 
     std::int32_t energy = 0;
-    float saveTimer = 0;                 // seconds toward the next unit
-    std::int64_t offlineTimeStamp = 0;   // UTC seconds since 1970 at the last save
+    float saveTimer = 0;               // seconds toward the next unit
+    std::int64_t offlineTimeStamp = 0; // UTC seconds since 1970 at the last save
 
     bool operator==(const SavePlayerEnergy&) const = default;
 };

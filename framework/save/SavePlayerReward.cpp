@@ -15,7 +15,8 @@ SavePlayerReward::SavePlayerReward(const ConfigPlayerReward& configPlayer)
 std::vector<SavePlayerDailyReward> SavePlayerReward::ToSaveData(const ConfigPlayerReward& configPlayer) {
     std::vector<SavePlayerDailyReward> list;
     list.reserve(configPlayer.dailyRewardsList.size());
-    for (const ConfigPlayerDailyReward& entry : configPlayer.dailyRewardsList) list.emplace_back(entry);
+    for (const ConfigPlayerDailyReward& entry : configPlayer.dailyRewardsList)
+        list.emplace_back(entry);
     return list;
 }
 
@@ -36,7 +37,8 @@ void SavePlayerReward::GetDailyReward(std::string_view rewardName) {
     engine::log::info("奖励领取次数存档+1");
     const engine::IClock* clock = Services::Current().clock;
     if (!clock) {
-        engine::log::error("Daily reward \"{0}\": no clock installed, the claim keeps its old date", rewardName);
+        engine::log::error("Daily reward \"{0}\": no clock installed, the claim keeps its old date",
+                           rewardName);
         return;
     }
     entry->getRewardDate = clock->formatLocal(clock->localNow());

@@ -34,10 +34,16 @@ std::int64_t TimeStampTool::RoundedMilliseconds(TimeSpan span) {
     return divideRoundingHalfToEven(span.count(), TimeSpan::period::den / 1000);
 }
 
-std::int64_t TimeStampTool::GetTimeStampSecond() { return RoundedSeconds(GetTimeSpan()); }
+std::int64_t TimeStampTool::GetTimeStampSecond() {
+    return RoundedSeconds(GetTimeSpan());
+}
 
-std::string TimeStampTool::GetTimeStampSecondString() { return std::to_string(GetTimeStampSecond()); }
+std::string TimeStampTool::GetTimeStampSecondString() {
+    return std::to_string(GetTimeStampSecond());
+}
 
-std::string TimeStampTool::GetTimeStampMS() { return std::to_string(RoundedMilliseconds(GetTimeSpan())); }
+std::string TimeStampTool::GetTimeStampMS() {
+    return std::to_string(RoundedMilliseconds(GetTimeSpan()));
+}
 
 } // namespace PkTools

@@ -17,7 +17,8 @@ void UniqueSounds::reflect(engine::TypeBuilder<UniqueSounds>& t) {
 void UniqueSounds::onCreate() {
     engine::GameObject* manager = world().find("SoundManager");
     SoundController = manager ? manager->getComponent<soundController>() : nullptr;
-    if (!SoundController) engine::log::error("UniqueSounds: no soundController on an object named \"SoundManager\"");
+    if (!SoundController)
+        engine::log::error("UniqueSounds: no soundController on an object named \"SoundManager\"");
 }
 
 void UniqueSounds::onTriggerEnter(engine::Collider2D& other) {

@@ -1,8 +1,8 @@
 #include "game/audio/soundController.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/World.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "game/run/Game.h"
 
 #include <algorithm>
@@ -72,6 +72,8 @@ void soundController::OstController(int First, int Second) {
     canCrossfade = true;
 }
 
-void soundController::enableCrossFade() { canCrossfade = true; }
+void soundController::enableCrossFade() {
+    canCrossfade = true;
+}
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-constexpr std::string_view boolText(bool value) { return value ? "True" : "False"; }
+constexpr std::string_view boolText(bool value) {
+    return value ? "True" : "False";
+}
 
 } // namespace game

@@ -5,7 +5,8 @@
 
 namespace game {
 
-void Destroy_Behaviour::onStateEnter(engine::Animator& animator, const engine::animation::AnimatorStateInfo& state) {
+void Destroy_Behaviour::onStateEnter(engine::Animator& animator,
+                                     const engine::animation::AnimatorStateInfo& state) {
     animator.world().destroy(animator.gameObject(), state.length);
 }
 

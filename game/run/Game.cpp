@@ -1,8 +1,8 @@
 #include "game/run/Game.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/World.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "game/run/BoolText.h"
 #include "game/run/CameraFollow.h"
 #include "game/save/Savesystem.h"

@@ -1,8 +1,8 @@
 #include "game/run/Jump.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/World.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "game/run/Game.h"
 #include "game/run/backgroundScroller.h"
 
@@ -32,7 +32,9 @@ void Jump::onStart() {
 }
 
 // Looked up every frame, so a container placed by the level takes over at once.
-void Jump::onUpdate() { findContainer(); }
+void Jump::onUpdate() {
+    findContainer();
+}
 
 engine::Transform* Jump::findContainer() {
     if (engine::GameObject* found = world().findWithTag("EggContainer")) container = &found->transform();
@@ -43,7 +45,8 @@ void Jump::Hatch() {
     // A hatch can end before this component's first frame (or while it is switched off).
     engine::Transform* parent = container ? container.get() : findContainer();
     if (!where || !place) {
-        engine::log::error("Jump on \"{0}\": the egg point or the lift point is missing", gameObject().name());
+        engine::log::error("Jump on \"{0}\": the egg point or the lift point is missing",
+                           gameObject().name());
         return;
     }
     if (engine::GameObject* egg = engine().instantiate(m_egg, where->position(), {}, parent))

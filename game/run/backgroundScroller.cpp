@@ -1,9 +1,9 @@
 #include "game/run/backgroundScroller.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "game/run/Game.h"
 
 #include <algorithm>

@@ -12,7 +12,8 @@ void backgroundTriggers::reflect(engine::TypeBuilder<backgroundTriggers>&) {}
 void backgroundTriggers::onStart() {
     engine::GameObject* background = world().find("BackGround");
     bs = background ? background->getComponent<backgroundScroller>() : nullptr;
-    if (!bs) engine::log::error("backgroundTriggers: no backgroundScroller on an object named \"BackGround\"");
+    if (!bs)
+        engine::log::error("backgroundTriggers: no backgroundScroller on an object named \"BackGround\"");
 }
 
 void backgroundTriggers::onTriggerEnter(engine::Collider2D& other) {

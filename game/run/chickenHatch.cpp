@@ -14,14 +14,18 @@ void chickenHatch::reflect(engine::TypeBuilder<chickenHatch>& t) {
         .method("fastHatch", &chickenHatch::fastHatch);
 }
 
-bool chickenHatch::canHatch() const { return Game::started && !Game::paused && !Game::cantHatch; }
+bool chickenHatch::canHatch() const {
+    return Game::started && !Game::paused && !Game::cantHatch;
+}
 
 void chickenHatch::onPointerDown(const engine::PointerEvent&) {
     tapHatch();
     isDown = true;
 }
 
-void chickenHatch::onPointerUp(const engine::PointerEvent&) { isDown = false; }
+void chickenHatch::onPointerUp(const engine::PointerEvent&) {
+    isDown = false;
+}
 
 // A tap that comes too early is dropped; the timer keeps running.
 void chickenHatch::tapHatch() {
@@ -37,9 +41,13 @@ void chickenHatch::tapHatch() {
     }
 }
 
-void chickenHatch::normalHatch() { retrigger(Game::HatchTimerAuto, "Hatch"); }
+void chickenHatch::normalHatch() {
+    retrigger(Game::HatchTimerAuto, "Hatch");
+}
 
-void chickenHatch::fastHatch() { retrigger(fastRepeatPoint, "HatchFaster"); }
+void chickenHatch::fastHatch() {
+    retrigger(fastRepeatPoint, "HatchFaster");
+}
 
 void chickenHatch::retrigger(float point, const char* trigger) {
     engine::Animator* chicken = anim.get();

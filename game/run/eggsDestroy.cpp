@@ -1,8 +1,8 @@
 #include "game/run/eggsDestroy.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/World.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "game/run/Game.h"
 
 namespace game {
@@ -21,14 +21,15 @@ void eggsDestroy::onUpdate() {
 void eggsDestroy::collapse() {
     Game::newEggs = 0;
     if (egg.size() < static_cast<std::size_t>(collapsedEggs)) {
-        engine::log::info("eggsDestroy: only {0} eggs, {1} are needed to collapse the column; skipped", egg.size(),
-                          collapsedEggs);
+        engine::log::info("eggsDestroy: only {0} eggs, {1} are needed to collapse the column; skipped",
+                          egg.size(), collapsedEggs);
         return;
     }
     const engine::Transform& top = egg[collapsedEggs - 1]->transform();
     const engine::Vec3 position = top.position();
     const engine::Vec3 rotation = top.eulerAngles();
-    for (int i = 0; i < collapsedEggs; ++i) world().destroy(*egg[i]);
+    for (int i = 0; i < collapsedEggs; ++i)
+        world().destroy(*egg[i]);
     if (engine::GameObject* column = engine().instantiate(newegg, position, rotation, container.get()))
         column->transform().setAsLastSibling();
 }

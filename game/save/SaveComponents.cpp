@@ -5,6 +5,8 @@
 
 namespace game {
 
-void registerSaveComponents(engine::TypeRegistry& registry) { registry.add<SaveData>("SaveData"); }
+void registerSaveComponents(engine::TypeRegistry& registry) {
+    registry.add<SaveData>("SaveData");
+}
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "game/save/SaveData.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/World.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "game/run/BoolText.h"
 #include "game/run/Game.h"
 #include "game/save/Savesystem.h"
@@ -57,9 +57,13 @@ void SaveData::onUpdate() {
 }
 
 // Resuming writes too: the flag is not looked at.
-void SaveData::onApplicationPause(bool) { save(); }
+void SaveData::onApplicationPause(bool) {
+    save();
+}
 
-void SaveData::onDestroy() { save(); }
+void SaveData::onDestroy() {
+    save();
+}
 
 PlayerData makePlayerData(const SaveData& save) {
     PlayerData data;

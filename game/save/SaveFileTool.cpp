@@ -1,6 +1,6 @@
 #include "game/save/SaveFileTool.h"
 
-#include "game/save/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
 #include "game/save/PlayerDataLayout.h"
@@ -199,7 +199,7 @@ int saveWrite(const std::string& path, const std::string& json, std::ostream& er
         err << "save write: " << error << '\n';
         return exitBadInput;
     }
-    if (!writeFileAtomically(path, encodePlayerData(*data), error)) {
+    if (!engine::AtomicFile::replaceFile(path, encodePlayerData(*data), true, &error)) {
         err << "save write: " << error << '\n';
         return exitWriteFailed;
     }

@@ -50,9 +50,11 @@ SdlGlyphCache::Glyph SdlGlyphCache::make(TTF_Font* f, char32_t cp) {
     if (cp == U' ' || cp == U'\t' || cp < 0x20) return g;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (!s) return g;
-    g.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0); // see SdlTextureCache
+    g.texture = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
     g.width = s->w;
     g.height = s->h;
+    SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
     if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     return g;

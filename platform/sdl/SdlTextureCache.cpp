@@ -151,8 +151,12 @@ const SdlTextureCache::Texture* SdlTextureCache::getPng(const std::string& id, S
 
 const SdlTextureCache::Texture* SdlTextureCache::keep(Sprite& s, SDL_Surface* surface, const std::string& id,
                                                       int wantedWidth, int wantedHeight) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // ARGB matches the window surfaces of software drawing, whose blending has a fast
+    // path only for matching channel orders (the loaders give RGBA).
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
     const Texture tex{texture, surface->w, surface->h};
+    SDL_FreeSurface(argb);
     SDL_FreeSurface(surface);
     if (!texture) {
         fail(id, s, "cannot make a texture", SDL_GetError());

@@ -1,5 +1,5 @@
-#include "engine/log/LogCapture.h"
 #include "framework/ads/AdsMgr.h"
+#include "engine/log/LogCapture.h"
 #include "framework/ads/AdsPellam.h"
 #include "framework/ads/closeInstanceAds.h"
 #include "framework/save/SaveMgr.h"
@@ -28,7 +28,8 @@ protected:
         return mgr;
     }
     void runFor(float seconds, float step = 0.5f) {
-        for (float t = 0; t + step / 2 < seconds; t += step) frame(step);
+        for (float t = 0; t + step / 2 < seconds; t += step)
+            frame(step);
     }
     int watched = 0;
     std::function<void()> watch() {
@@ -47,10 +48,10 @@ TEST_F(AdsMgrTest, SwitchesDecideWhichRequestsReachTheBackEnd) {
     const Case cases[] = {
         {"{}", true, true, 0, 0},
         {kAllOn, true, true, 1, 1},
-        {R"({"openBannerAd": true, "bannerRefresh": true, "openInsertAd": true, "onlyRewardAd": true})", true, true,
-         0, 0},
-        {R"({"openBannerAd": true, "bannerRefresh": true, "openInsertAd": true, "rewardAd": false})", true, false, 1,
-         1},
+        {R"({"openBannerAd": true, "bannerRefresh": true, "openInsertAd": true, "onlyRewardAd": true})", true,
+         true, 0, 0},
+        {R"({"openBannerAd": true, "bannerRefresh": true, "openInsertAd": true, "rewardAd": false})", true,
+         false, 1, 1},
         {R"({"openBannerAd": true, "bannerRefresh": false, "openInsertAd": true})", true, true, 1, 0},
         {kAllOn, false, false, 0, 0},
     };
@@ -63,7 +64,8 @@ TEST_F(AdsMgrTest, SwitchesDecideWhichRequestsReachTheBackEnd) {
         AdsMgr& mgr = ready();
         mgr.ShowInterstitialAd();
         mgr.ShowRewardAd(watch());
-        for (std::size_t i = 0; i < ads.rewardHandlers.size(); ++i) ads.complete(i);
+        for (std::size_t i = 0; i < ads.rewardHandlers.size(); ++i)
+            ads.complete(i);
         runFor(31);
         EXPECT_EQ(watched, c.rewardRuns ? 1 : 0);
         EXPECT_EQ(ads.rewardHandlers.size(), c.rewardRuns ? 1u : 0u);
@@ -134,7 +136,8 @@ TEST_F(AdsMgrTest, TheRewardCountIsRaisedBeforeTheCallersHandlerRuns) {
         ads.complete(0);
         EXPECT_EQ(seen, before + c.added);
         std::vector<std::string> lines;
-        for (const auto& line : capture.lines()) lines.push_back(line.text);
+        for (const auto& line : capture.lines())
+            lines.push_back(line.text);
         EXPECT_EQ(lines.front(), "video complete");
         EXPECT_EQ(lines.back(), "video callback completed");
     }
@@ -184,7 +187,8 @@ TEST_F(AdsPellamTest, BannerAndInterstitialReachTheSdk) {
     mgr.ShowInterstitialAd();
     runFor(30);
     std::vector<std::string> methods;
-    for (const auto& call : java->calls) methods.push_back(call.method);
+    for (const auto& call : java->calls)
+        methods.push_back(call.method);
     EXPECT_NE(std::find(methods.begin(), methods.end(), "interstitialAd"), methods.end());
     EXPECT_NE(std::find(methods.begin(), methods.end(), "bannerAd"), methods.end());
     EXPECT_TRUE(capture.contains(Level::Info, "横幅广告刷新"));

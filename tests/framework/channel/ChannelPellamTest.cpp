@@ -1,7 +1,7 @@
+#include "framework/channel/ChannelPellam.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "framework/channel/ChannelButtons.h"
-#include "framework/channel/ChannelPellam.h"
 #include "framework/channel/ChannelSdkMgr.h"
 #include "framework/sdk/ICSPhoneUiListener.h"
 #include "framework/sdk/IInitListener.h"
@@ -41,12 +41,14 @@ protected:
     }
     std::vector<std::string> methodsCalled() const {
         std::vector<std::string> methods;
-        for (const auto& call : java->calls) methods.push_back(call.target + "." + call.method);
+        for (const auto& call : java->calls)
+            methods.push_back(call.target + "." + call.method);
         return methods;
     }
     static std::vector<std::string> texts(const LogCapture& capture) {
         std::vector<std::string> lines;
-        for (const auto& line : capture.lines()) lines.push_back(line.text);
+        for (const auto& line : capture.lines())
+            lines.push_back(line.text);
         return lines;
     }
     engine::Button& csButton() {
@@ -121,7 +123,8 @@ TEST_F(ChannelPellamTest, EachCustomerServiceAnswerLeavesExactlyOneDialogPerClic
         EXPECT_EQ(button.listenerCount(), 1u);
         java->calls.clear();
         button.click();
-        ASSERT_EQ(methodsCalled(), std::vector<std::string>{"impl.PellamDefaultCSPhone.CSContactInformationDialog"});
+        ASSERT_EQ(methodsCalled(),
+                  std::vector<std::string>{"impl.PellamDefaultCSPhone.CSContactInformationDialog"});
         EXPECT_EQ(std::get<std::string>(java->calls[0].args.at(0)), "客服信息");
         EXPECT_EQ(std::get<std::string>(java->calls[0].args.at(1)), message);
     }

@@ -1,5 +1,5 @@
-#include "engine/log/LogCapture.h"
 #include "framework/channel/ChannelSdkMgr.h"
+#include "engine/log/LogCapture.h"
 #include "framework/save/SaveMgr.h"
 #include "framework/support/FrameworkFixture.h"
 
@@ -34,9 +34,11 @@ protected:
 TEST_F(FirstSceneTest, NothingOfTheGameRunsBeforeTheSdkReportsSuccess) {
     const LogCapture capture;
     ASSERT_TRUE(loadFirst());
-    EXPECT_TRUE(capture.contains(Level::Info, "加载PlayerPref存档")) << "the framework save is read at start-up";
+    EXPECT_TRUE(capture.contains(Level::Info, "加载PlayerPref存档"))
+        << "the framework save is read at start-up";
     EXPECT_EQ(channel->inits, 1);
-    for (int i = 0; i < 30; ++i) frame();
+    for (int i = 0; i < 30; ++i)
+        frame();
     ASSERT_NE(cpObjects(), nullptr);
     EXPECT_FALSE(cpObjects()->activeSelf());
     EXPECT_EQ(engine->scenes().activeSceneName(), "First");
@@ -82,7 +84,8 @@ TEST_F(FirstSceneTest, WithoutAFirstSceneNameTheObjectsComeOnAndTheSceneStays) {
 }
 
 TEST_F(FirstSceneTest, ASecondChannelManagerInALaterSceneIsRemoved) {
-    writeAsset("scenes/Game", R"({"objects": [{"name": "Extra", "components": [{"type": "ChannelSdkMgr"}]}]})");
+    writeAsset("scenes/Game",
+               R"({"objects": [{"name": "Extra", "components": [{"type": "ChannelSdkMgr"}]}]})");
     ASSERT_TRUE(loadFirst());
     ChannelSdkMgr* mgr = ChannelSdkMgr::Instance();
     channel->succeed();

@@ -19,7 +19,8 @@ class ConfigTest : public pktest::FrameworkFixture {
 protected:
     std::size_t errorLines(const LogCapture& capture) {
         std::size_t n = 0;
-        for (const auto& line : capture.lines()) n += line.level == Level::Error;
+        for (const auto& line : capture.lines())
+            n += line.level == Level::Error;
         return n;
     }
 };
@@ -29,14 +30,18 @@ class ShippedConfigTest : public ConfigTest {
 protected:
     void SetUp() override {
         ConfigTest::SetUp();
-        for (const char* name : {"ConfigAds", "ConfigPellamPkSdk", "ConfigPlayerEnergy", "ConfigPlayerReward"})
-            std::filesystem::copy_file(shipped(name), scratch.path() / "assets" / "config" / (std::string(name) + ".json"),
+        for (const char* name :
+             {"ConfigAds", "ConfigPellamPkSdk", "ConfigPlayerEnergy", "ConfigPlayerReward"})
+            std::filesystem::copy_file(shipped(name),
+                                       scratch.path() / "assets" / "config" / (std::string(name) + ".json"),
                                        std::filesystem::copy_options::overwrite_existing);
     }
     static std::filesystem::path shipped(const std::string& name) {
         return std::filesystem::path(EGGCLIMB_SOURCE_ASSETS) / "config" / (name + ".json");
     }
-    static nlohmann::json read(const std::string& name) { return nlohmann::json::parse(std::ifstream(shipped(name))); }
+    static nlohmann::json read(const std::string& name) {
+        return nlohmann::json::parse(std::ifstream(shipped(name)));
+    }
 };
 
 TEST_F(ShippedConfigTest, ReleaseValuesLoadWithoutAComplaint) {
@@ -74,8 +79,11 @@ TEST_F(ShippedConfigTest, FilesCarryTheLabelsAndHeadingsOfTheirFields) {
         const nlohmann::json file = read(c.name);
         using Texts = std::map<std::string, std::string>;
         Texts labels;
-        for (const auto& [field, label] : c.labels) labels[field] = label.name;
-        const auto texts = [&](const char* key) { return file.value(key, nlohmann::json::object()).get<Texts>(); };
+        for (const auto& [field, label] : c.labels)
+            labels[field] = label.name;
+        const auto texts = [&](const char* key) {
+            return file.value(key, nlohmann::json::object()).get<Texts>();
+        };
         EXPECT_EQ(texts("labels"), labels);
         EXPECT_EQ(texts("headings"), c.headings);
     }
@@ -147,9 +155,10 @@ TEST_F(ConfigTest, HostileValuesGetALineAndASafeValue) {
         restartEngine();
         writeConfig(c.name, c.json);
         const LogCapture capture;
-        const bool loaded = std::string(c.name) == "ConfigAds"            ? ConfigAds::Instance() != nullptr
-                            : std::string(c.name) == "ConfigPlayerEnergy" ? ConfigPlayerEnergy::Instance() != nullptr
-                                                                          : ConfigPlayerReward::Instance() != nullptr;
+        const bool loaded = std::string(c.name) == "ConfigAds" ? ConfigAds::Instance() != nullptr
+                            : std::string(c.name) == "ConfigPlayerEnergy"
+                                ? ConfigPlayerEnergy::Instance() != nullptr
+                                : ConfigPlayerReward::Instance() != nullptr;
         EXPECT_EQ(loaded, c.loads);
         EXPECT_GE(errorLines(capture), 1u);
     }
@@ -163,7 +172,8 @@ TEST_F(ConfigTest, OutOfRangeNumbersAreMadeUsable) {
     EXPECT_FLOAT_EQ(ConfigAds::Instance()->refreshTime, 30);
     EXPECT_TRUE(ConfigAds::Instance()->rewardAd);
     EXPECT_EQ(ConfigPlayerEnergy::Instance()->maxEnergy, 2147483647);
-    EXPECT_EQ(ConfigPlayerEnergy::Instance()->recoveryInterval, ConfigPlayerEnergy::kFallbackRecoveryInterval);
+    EXPECT_EQ(ConfigPlayerEnergy::Instance()->recoveryInterval,
+              ConfigPlayerEnergy::kFallbackRecoveryInterval);
     const auto& list = ConfigPlayerReward::Instance()->dailyRewardsList;
     ASSERT_EQ(list.size(), 2u) << "the entry that is no object is left out";
     EXPECT_EQ(list[0].refreshTime, 23);

@@ -68,7 +68,8 @@ protected:
     }
     int objectsNamed(const std::string& name) {
         int n = 0;
-        for (engine::GameObject* o : world().allObjects()) n += o->name() == name && !o->isDestroyed();
+        for (engine::GameObject* o : world().allObjects())
+            n += o->name() == name && !o->isDestroyed();
         return n;
     }
 };
@@ -119,7 +120,8 @@ TEST_F(SingletonTest, AnEarlierAskInTheSameLoadFindsThePlacedComponentAndInitial
 }
 
 TEST_F(SingletonTest, ADuplicateInALaterSceneTakesItsWholeObjectWithIt) {
-    const std::string withProbe = R"([{"name": "Mgr", "components": [{"type": "Probe"}, {"type": "Bystander"}]}])";
+    const std::string withProbe =
+        R"([{"name": "Mgr", "components": [{"type": "Probe"}, {"type": "Bystander"}]}])";
     scenes({{"A", withProbe}, {"B", withProbe}});
     ASSERT_TRUE(engine->scenes().loadNow(0));
     frame();
@@ -145,8 +147,9 @@ TEST_F(SingletonTest, ADestroyedInstanceIsNeitherSearchedForNorMadeAgain) {
 }
 
 TEST_F(SingletonTest, APlacedChildIsMovedToTheRootSoThatItSurvivesTheNextLoad) {
-    scenes({{"A", R"([{"name": "Root", "children": [{"name": "Child", "components": [{"type": "Probe"}]}]}])"},
-            {"B", "[]"}});
+    scenes(
+        {{"A", R"([{"name": "Root", "children": [{"name": "Child", "components": [{"type": "Probe"}]}]}])"},
+         {"B", "[]"}});
     ASSERT_TRUE(engine->scenes().loadNow(0));
     Probe* probe = Probe::Instance();
     ASSERT_NE(probe, nullptr);

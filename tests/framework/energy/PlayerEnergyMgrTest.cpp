@@ -1,7 +1,7 @@
+#include "framework/energy/PlayerEnergyMgr.h"
 #include "engine/log/LogCapture.h"
 #include "framework/core/ConstKey.h"
 #include "framework/energy/EnergyChangeEvent.h"
-#include "framework/energy/PlayerEnergyMgr.h"
 #include "framework/save/SaveGameJson.h"
 #include "framework/save/SaveMgr.h"
 #include "framework/support/FrameworkFixture.h"
@@ -22,8 +22,8 @@ class PlayerEnergyMgrTest : public pktest::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        bus.subscribe<EnergyChangeEvent>(engine::EventBus::noOwner,
-                                         [this](const EnergyChangeEvent& e) { announced.push_back(e.value); });
+        bus.subscribe<EnergyChangeEvent>(
+            engine::EventBus::noOwner, [this](const EnergyChangeEvent& e) { announced.push_back(e.value); });
     }
     // A stored record as a previous session would have left it.
     void storeEnergy(std::int32_t energy, float saveTimer, std::int64_t stamp) {
@@ -36,7 +36,8 @@ protected:
     PlayerEnergyMgr& energy() { return *PlayerEnergyMgr::Instance(); }
     const SavePlayerEnergy& record() { return *SaveMgr::Instance()->GetSavePlayerEnergy(); }
     void runFor(float seconds, float step = 1) {
-        for (float t = 0; t < seconds; t += step) frame(step);
+        for (float t = 0; t < seconds; t += step)
+            frame(step);
     }
 
     std::vector<std::int32_t> announced;
@@ -75,7 +76,8 @@ TEST_F(PlayerEnergyMgrTest, FirstLaunchStartsFullFromTheTimeSince1970) {
 }
 
 TEST_F(PlayerEnergyMgrTest, WithoutOfflineSupportClosedTimeDoesNotCount) {
-    writeConfig("ConfigPlayerEnergy", R"({"maxEnergy": 6, "recoveryInterval": 300, "offlineSupport": false})");
+    writeConfig("ConfigPlayerEnergy",
+                R"({"maxEnergy": 6, "recoveryInterval": 300, "offlineSupport": false})");
     storeEnergy(1, 100, pktest::kStartSeconds - 5000);
     EXPECT_EQ(energy().GetEnergy(), 1);
     EXPECT_FLOAT_EQ(record().saveTimer, 100);
@@ -131,7 +133,8 @@ TEST_F(PlayerEnergyMgrTest, AddEnergyClampsAtTheMaximumAndAnnouncesEveryChange) 
         EXPECT_EQ(mgr.GetEnergy(), c.after);
         EXPECT_EQ(announced, c.announced);
         Lines written;
-        for (const auto& line : capture.lines()) written.push_back(line.text);
+        for (const auto& line : capture.lines())
+            written.push_back(line.text);
         EXPECT_EQ(written, c.lines);
     }
 }
@@ -177,6 +180,17 @@ TEST_F(PlayerEnergyMgrTest, ANegativeTimerIsMadeUpByRunningTimeFirst) {
     EXPECT_EQ(energy().GetEnergy(), 2);
     runFor(3, 3);
     EXPECT_EQ(energy().GetEnergy(), 3);
+}
+
+TEST_F(PlayerEnergyMgrTest, ARemovedSaveManagerLeavesTheEnergyManagerInert) {
+    storeEnergy(2, 0, pktest::kStartSeconds);
+    energy();
+    world().destroyImmediate(SaveMgr::Instance()->gameObject());
+    frame(400);
+    energy().AddEnergy(1);
+    energy().OnExitSave();
+    EXPECT_EQ(energy().GetEnergy(), 0);
+    EXPECT_TRUE(announced.empty());
 }
 
 TEST_F(PlayerEnergyMgrTest, QuitStoresThePartialIntervalAndTheQuitTime) {

@@ -63,7 +63,9 @@ TEST(SaveGameJson, MembersAreMatchedByNameAndAbsentOnesAreZero) {
              return e;
          }(),
          0},
-        {R"({"savePlayerReward":{"saveDailyRewardsList":[{"rewardName":"a"},{}]}, "savePlayerEnergy":{}})", 0, {},
+        {R"({"savePlayerReward":{"saveDailyRewardsList":[{"rewardName":"a"},{}]}, "savePlayerEnergy":{}})",
+         0,
+         {},
          2},
         {R"( { "savePlayerEnergy" : { "saveTimer" : 250 } } )", 0,
          [] {
@@ -104,8 +106,8 @@ TEST(SaveGameJson, MembersOfTheWrongKindAreNotedAndTheRestIsRead) {
     const Case cases[] = {
         {R"({"savePlayerEnergy":{"energy":"3","offlineTimeStamp":9}})", 0, 9},
         {R"({"savePlayerEnergy":{"energy":5e20,"offlineTimeStamp":1e30}})", 2147483647, 9223372036854775807},
-        {R"({"savePlayerEnergy":{"energy":-99999999999,"offlineTimeStamp":18446744073709551615}})", -2147483648,
-         9223372036854775807},
+        {R"({"savePlayerEnergy":{"energy":-99999999999,"offlineTimeStamp":18446744073709551615}})",
+         -2147483648, 9223372036854775807},
         {R"({"savePlayerEnergy":{"energy":2.5,"offlineTimeStamp":-9}})", 0, -9},
         {R"({"savePlayerEnergy":[],"watchRewardADCount":true})", 0, 0},
         {R"({"savePlayerReward":{"saveDailyRewardsList":[5,{"getRewardCount":"x"}]},"savePlayerEnergy":{"energy":1}})",
@@ -133,7 +135,8 @@ TEST(TimeStampTool, RoundsToTheNearestWithTiesToEven) {
         {10005000000, 1000}, {10015000000, 1002}, {10004999999, 1000}, {10005000001, 1001},
         {-5000000, 0},       {-15000000, -2},     {-15000001, -2},     {0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeStampTool::RoundedSeconds(Span(c.ticks)), c.seconds) << c.ticks;
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeStampTool::RoundedSeconds(Span(c.ticks)), c.seconds) << c.ticks;
     EXPECT_EQ(TimeStampTool::RoundedMilliseconds(Span(25000)), 2);
     EXPECT_EQ(TimeStampTool::RoundedMilliseconds(Span(35000)), 4);
 }

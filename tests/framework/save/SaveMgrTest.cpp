@@ -1,8 +1,8 @@
+#include "framework/save/SaveMgr.h"
 #include "engine/log/LogCapture.h"
 #include "framework/core/ConstKey.h"
 #include "framework/energy/PlayerEnergyMgr.h"
 #include "framework/save/SaveGameJson.h"
-#include "framework/save/SaveMgr.h"
 #include "framework/support/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ class SaveMgrTest : public pktest::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        writeConfig("ConfigPlayerReward", R"({"dailyRewardsList": [{"rewardName": "a"}, {"rewardName": "b"}]})");
+        writeConfig("ConfigPlayerReward",
+                    R"({"dailyRewardsList": [{"rewardName": "a"}, {"rewardName": "b"}]})");
     }
     // The stored text as the game would find it at the next start.
     SaveGameData stored() const { return *SaveGameJson::Read(storedSave()).data; }
@@ -44,6 +45,16 @@ TEST_F(SaveMgrTest, QuittingBeforeTheEnergyManagerWasUsedMakesItToStampTheTime) 
     EXPECT_EQ(stored().savePlayerEnergy->offlineTimeStamp, pktest::kStartSeconds);
 }
 
+TEST_F(SaveMgrTest, GoingToTheBackgroundWritesTheRecordResumingDoesNot) {
+    SaveMgr::Instance()->AddRewardAdCount();
+    engine->pause(false);
+    EXPECT_EQ(storedSave(), "");
+    setNow(pktest::kStartSeconds + 9);
+    engine->pause(true);
+    EXPECT_EQ(stored().watchRewardADCount, 1);
+    EXPECT_EQ(stored().savePlayerEnergy->offlineTimeStamp, pktest::kStartSeconds + 9);
+}
+
 TEST_F(SaveMgrTest, SaveStampsTheOfflineTimeBeforeWriting) {
     SaveMgr::Instance()->Save();
     setNow(pktest::kStartSeconds + 42);
@@ -68,7 +79,8 @@ TEST_F(SaveMgrTest, UnreadableTextStartsANewRecordAndIsKeptAside) {
     EXPECT_EQ(save.GetRewardAdCount(), 0);
     EXPECT_EQ(save.GetSavePlayerEnergy()->energy, 6);
     EXPECT_NE(save.GetSaveDailyReward("b"), nullptr);
-    EXPECT_TRUE(capture.contains(Level::Error, "PkToolsPlayerPrefSave unreadable: starting from a new record"));
+    EXPECT_TRUE(
+        capture.contains(Level::Error, "PkToolsPlayerPrefSave unreadable: starting from a new record"));
     stopEngine();
     EXPECT_EQ(prefs.getString(ConstKey::KeyGameSaveUnreadable), broken);
     EXPECT_EQ(stored().watchRewardADCount, 0);

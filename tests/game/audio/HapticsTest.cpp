@@ -13,8 +13,13 @@ TEST(HapticsTest, EventsNameTheirAndroidConstantsAndOthersNameNothing) {
     const struct {
         int value;
         std::string_view name;
-    } cases[] = {{0, "GESTURE_START"}, {1, "GESTURE_END"}, {2, "VIRTUAL_KEY"}, {3, "VIRTUAL_KEY_RELEASE"},
-                 {4, "CONFIRM"},       {5, ""},            {-1, ""}};
+    } cases[] = {{0, "GESTURE_START"},
+                 {1, "GESTURE_END"},
+                 {2, "VIRTUAL_KEY"},
+                 {3, "VIRTUAL_KEY_RELEASE"},
+                 {4, "CONFIRM"},
+                 {5, ""},
+                 {-1, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(Manager::EventToConstantName(static_cast<HapticsEvent>(c.value)), c.name) << c.value;
 }

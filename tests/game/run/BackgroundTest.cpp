@@ -73,7 +73,8 @@ TEST_F(BackgroundTest, EveryPieceShowsTheArtOfTheCurrentWorld) {
         runFrames(*e, 1);
         for (engine::GameObject* piece : e->world().findAllWithTag("Backgrounds"))
             for (const char* art : {"Forest", "City", "Sky"})
-                EXPECT_EQ(piece->transform().find(art)->gameObject().activeSelf(), std::string(art) == c.shown)
+                EXPECT_EQ(piece->transform().find(art)->gameObject().activeSelf(),
+                          std::string(art) == c.shown)
                     << "world " << c.world << ", " << art;
     }
 }
@@ -81,7 +82,8 @@ TEST_F(BackgroundTest, EveryPieceShowsTheArtOfTheCurrentWorld) {
 TEST_F(BackgroundTest, ThePieceTopIsTheArtsUpperEdge) {
     // The scene's pieces are stacked edge to edge, as the placement relies on.
     for (engine::GameObject* piece : e->world().findAllWithTag("Backgrounds")) {
-        const auto* art = piece->transform().find("Forest")->gameObject().getComponent<engine::SpriteRenderer>();
+        const auto* art =
+            piece->transform().find("Forest")->gameObject().getComponent<engine::SpriteRenderer>();
         ASSERT_NE(art, nullptr);
         EXPECT_NEAR(art->bounds().max().y - piece->transform().position().y, 12.0f, 1e-4f);
     }

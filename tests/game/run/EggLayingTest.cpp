@@ -21,7 +21,8 @@ protected:
     // Eggs stacked in the container, oldest lowest, as a climb leaves them.
     void stackEggs(int count) {
         const engine::TemplateRef egg("templates/Egg", e->assets().findTemplate("templates/Egg"));
-        for (int i = 0; i < count; ++i) e->instantiate(egg, {0, -2.25f + 0.5f * i, 0}, {}, &container());
+        for (int i = 0; i < count; ++i)
+            e->instantiate(egg, {0, -2.25f + 0.5f * i, 0}, {}, &container());
     }
 };
 
@@ -105,7 +106,8 @@ TEST_F(EggLayingTest, TheColumnStaysBoundedOverManyCollapses) {
 
 TEST_F(EggLayingTest, TooFewEggsToCollapseLeaveTheColumnAndStartTheCountOver) {
     for (int present : {0, 1, 16}) {
-        for (engine::GameObject* egg : eggs()) e->world().destroy(*egg);
+        for (engine::GameObject* egg : eggs())
+            e->world().destroy(*egg);
         runFrames(*e, 1);
         stackEggs(present);
         engine::log::LogCapture log;

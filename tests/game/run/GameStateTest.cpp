@@ -51,7 +51,8 @@ TEST_F(GameStateTest, FirstLaunchKeepsTheDefaultsAndSaysTheFileIsMissing) {
     EXPECT_FALSE(Game::canFollow);
     EXPECT_TRUE(Game::saveLoadFinished);
     EXPECT_TRUE(log.contains(Level::Info, "存档文件不存在"));
-    for (const auto& line : log.lines()) EXPECT_NE(line.level, Level::Error) << line.text;
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, Level::Error) << line.text;
     EXPECT_EQ(e->time().targetFrameRate(), 120);
     EXPECT_EQ(e->time().fixedDeltaTime(), Game::fixedStep);
 }
@@ -59,8 +60,17 @@ TEST_F(GameStateTest, FirstLaunchKeepsTheDefaultsAndSaysTheFileIsMissing) {
 TEST_F(GameStateTest, SavedProgressComesBackWithTheSkinsPairedAsStored) {
     Game::eggs = 7;
     Game::canFollow = true;
-    writeSave({.highscore = 1234, .mostEggs = 250, .gold = 4321, .eggs = 99, .tutorialCounter = 1, .CanAD = true,
-               .canF = true, .rootSensibility = 0.02f, .skinCap = true, .skinYellow = true, .skinBald = false,
+    writeSave({.highscore = 1234,
+               .mostEggs = 250,
+               .gold = 4321,
+               .eggs = 99,
+               .tutorialCounter = 1,
+               .CanAD = true,
+               .canF = true,
+               .rootSensibility = 0.02f,
+               .skinCap = true,
+               .skinYellow = true,
+               .skinBald = false,
                .skinCrow = true});
     engine::log::LogCapture log;
     createGame();
@@ -116,7 +126,8 @@ TEST_F(GameStateTest, AnUnreadableSaveIsMovedAsideBeforeAnythingCanOverwriteIt) 
     EXPECT_EQ(scratch.listing(), "Game.save.bad");
     EXPECT_EQ(engine::testsupport::ScratchDirectory::read(scratch / "Game.save.bad"), garbage);
     std::size_t errors = 0;
-    for (const auto& line : log.lines()) errors += line.level == Level::Error;
+    for (const auto& line : log.lines())
+        errors += line.level == Level::Error;
     EXPECT_GE(errors, 1u);
 }
 
@@ -189,7 +200,8 @@ TEST_F(GameStateTest, ThePotionCountsDownTwentySecondsInWholeSeconds) {
 
 TEST_F(GameStateTest, TenPeppersReachTheSpeedCapWhichThenStays) {
     createGame();
-    for (int pepper = 0; pepper < 10; ++pepper) Game::HatchTimer -= 0.05f;
+    for (int pepper = 0; pepper < 10; ++pepper)
+        Game::HatchTimer -= 0.05f;
     EXPECT_LT(Game::HatchTimer, 0.325f); // just under, in 32-bit arithmetic
     EXPECT_FALSE(Game::MaximumSpeed);
     runFrames(*e, 1);
@@ -202,7 +214,8 @@ TEST_F(GameStateTest, TenPeppersReachTheSpeedCapWhichThenStays) {
 
 TEST_F(GameStateTest, NinePeppersStayBelowTheCap) {
     createGame();
-    for (int pepper = 0; pepper < 9; ++pepper) Game::HatchTimer -= 0.05f;
+    for (int pepper = 0; pepper < 9; ++pepper)
+        Game::HatchTimer -= 0.05f;
     runFrames(*e, 1);
     EXPECT_FALSE(Game::MaximumSpeed);
 }

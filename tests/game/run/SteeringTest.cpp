@@ -51,11 +51,9 @@ TEST_F(SteeringTest, ADragMovesTheChickenByItsPixelsTimesTheSensitivity) {
     const struct {
         float start, pixels, speed, end;
     } cases[] = {
-        {0.0f, 40, 0.01f, 0.4f},
-        {0.0f, -40, 0.005f, -0.2f},
-        {2.5f, 10, 0.01f, 2.6f},   // on the edge: still steerable
-        {-2.5f, -10, 0.01f, -2.6f},
-        {1.0f, 0, 0.02f, 1.0f},    // a finger that rests moves nothing
+        {0.0f, 40, 0.01f, 0.4f},    {0.0f, -40, 0.005f, -0.2f},
+        {2.5f, 10, 0.01f, 2.6f},                            // on the edge: still steerable
+        {-2.5f, -10, 0.01f, -2.6f}, {1.0f, 0, 0.02f, 1.0f}, // a finger that rests moves nothing
     };
     for (const auto& c : cases) {
         newChicken();
@@ -68,9 +66,7 @@ TEST_F(SteeringTest, ADragMovesTheChickenByItsPixelsTimesTheSensitivity) {
 }
 
 TEST_F(SteeringTest, PastAnEdgeTheChickenIsPushedBackToExactlyTwoAndAQuarter) {
-    const struct {
-        float start, target;
-    } cases[] = {{2.7f, 2.25f}, {-2.6f, -2.25f}, {2.52f, 2.25f}};
+    const struct { float start, target; } cases[] = {{2.7f, 2.25f}, {-2.6f, -2.25f}, {2.52f, 2.25f}};
     for (const auto& c : cases) {
         newChicken();
         place(c.start, 3.3f);

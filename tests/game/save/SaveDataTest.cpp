@@ -1,10 +1,10 @@
 // The save component and the save file: when it is written, what it holds, and what a
 // failed or impossible write leaves behind.
+#include "game/save/SaveData.h"
 #include "engine/files/ScratchDirectory.h"
 #include "engine/log/LogCapture.h"
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
-#include "game/save/SaveData.h"
 #include "game/save/Savesystem.h"
 #include "game/support/GameTestEngine.h"
 
@@ -38,7 +38,8 @@ protected:
     }
     std::size_t errorLines(const engine::log::LogCapture& log) const {
         std::size_t n = 0;
-        for (const auto& line : log.lines()) n += line.level == Level::Error;
+        for (const auto& line : log.lines())
+            n += line.level == Level::Error;
         return n;
     }
 
@@ -100,9 +101,18 @@ TEST_F(SaveDataTest, TheFileHoldsTheRunStateNotTheEditorValues) {
     EXPECT_TRUE(log.contains(Level::Info, "乌鸦购买存档：this.skinCrow:True"));
     EXPECT_TRUE(log.contains(Level::Info, "Game.howTutorial:2"));
     EXPECT_TRUE(log.contains(Level::Info, "Game.isCrow:True"));
-    const PlayerData expected{.highscore = 1200, .mostEggs = 640, .gold = 3000, .eggs = 31, .tutorialCounter = 2,
-                              .CanAD = true, .canF = true, .rootSensibility = 0.01f, .skinCap = true,
-                              .skinYellow = true, .skinBald = false, .skinCrow = true};
+    const PlayerData expected{.highscore = 1200,
+                              .mostEggs = 640,
+                              .gold = 3000,
+                              .eggs = 31,
+                              .tutorialCounter = 2,
+                              .CanAD = true,
+                              .canF = true,
+                              .rootSensibility = 0.01f,
+                              .skinCap = true,
+                              .skinYellow = true,
+                              .skinBald = false,
+                              .skinCrow = true};
     EXPECT_EQ(stored(), expected);
     EXPECT_EQ(Savesystem::LoadPlayer(*e), expected);
 }

@@ -26,8 +26,7 @@ protected:
         if (!o) throw std::runtime_error(std::string("no object ") + name);
         return *o;
     }
-    template <class T>
-    T& component(const char* object) const {
+    template <class T> T& component(const char* object) const {
         T* c = named(object).getComponent<T>();
         if (!c) throw std::runtime_error(std::string("no component on ") + object);
         return *c;

@@ -69,8 +69,9 @@ inline void resetRunState() {
 }
 
 // The engine as the game runs it; `dataDir` empty stores nothing.
-inline std::unique_ptr<engine::Engine> makeGameEngine(const std::filesystem::path& dataDir = {},
-                                                      const std::filesystem::path& assets = EGGCLIMB_SOURCE_ASSETS) {
+inline std::unique_ptr<engine::Engine>
+makeGameEngine(const std::filesystem::path& dataDir = {},
+               const std::filesystem::path& assets = EGGCLIMB_SOURCE_ASSETS) {
     engine::EngineConfig config;
     config.assetsRoot = assets;
     config.dataDir = dataDir;
