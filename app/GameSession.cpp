@@ -5,6 +5,9 @@
 #include "engine/core/EngineComponents.h"
 #include "engine/log/Log.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/sdk/PellamSDK.h"
+#include "framework/sdk/desktop/DesktopJavaInterop.h"
+#include "framework/sdk/desktop/DesktopSdk.h"
 #include "game/GameSetup.h"
 
 #ifdef EGGCLIMB_HAVE_SDL
@@ -19,12 +22,21 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
     config.assetsRoot = assets.assets;
     config.soundsDir = assets.sounds;
     config.dataDir = dataDir;
+    // One physics step every second frame at 120 fps (see docs/game-run.md).
+    config.fixedStep = 1.0f / 60;
     auto engine = std::make_unique<engine::Engine>(config);
     if (options.seed) engine->random().seed(*options.seed);
     engine::registerEngineComponents(engine->types());
     PkTools::registerFrameworkComponents(engine->types());
     game::registerGameComponents(engine->types());
     engine::installEngineSystems(*engine);
+    PkTools::installFramework(*engine);
+    if (!windowed) {
+        // Headless runs get an SDK that answers on the calling thread: the same frame every run.
+        PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(
+            std::make_shared<PkTools::DesktopSdk>(nullptr, std::chrono::milliseconds(0),
+                                                  PkTools::DesktopSdk::kRewardedSeconds, true)));
+    }
     // Sound comes before any scene: sources keep voices of the device they played on.
 #ifdef EGGCLIMB_HAVE_SDL
     if (windowed) {

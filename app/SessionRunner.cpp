@@ -1,17 +1,21 @@
 #include "app/SessionRunner.h"
 
 #include "app/GameSession.h"
+#include "app/QuickStartSystem.h"
+#include "app/SessionRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "framework/core/Services.h"
 #include "game/GameSetup.h"
 #include "platform/headless/HeadlessRunner.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <random>
 
-#if defined(EGGCLIMB_HAVE_SDL) && __has_include("platform/sdl/SdlApp.h")
-#include "platform/sdl/SdlApp.h"
+#ifdef EGGCLIMB_HAVE_SDL
+#include "platform/sdl/WindowedRunner.h"
 #define EGGCLIMB_WINDOWED 1
 #endif
 
@@ -25,21 +29,52 @@ std::vector<platform::InputEvent> readInput(const std::string& file) {
     return platform::ScriptedInput::parse(in, file);
 }
 
-// A recording starts with {"seed": N, "delta": D}; the rest is the input script.
-bool readRecordingHeader(const std::string& file, std::uint32_t& seed, float& delta) {
+struct Recording {
+    std::uint32_t seed = 0;
+    float delta = 1.0f / 120;
+    long frames = -1;
+    std::vector<std::pair<long, float>> deltaChanges;
+};
+
+// A recording starts with {"seed": N, "delta": D}; window sessions add {"frame", "delta"}
+// lines where the frame time changed and end with {"frames": N}; the rest is the input.
+bool readRecording(const std::string& file, Recording& r) {
     std::ifstream in(file);
-    std::string first;
-    if (!std::getline(in, first)) return false;
-    try {
-        auto j = nlohmann::json::parse(first);
-        seed = j.at("seed").get<std::uint32_t>();
-        delta = j.value("delta", delta);
-        return true;
-    } catch (const std::exception& e) {
-        engine::log::error("{0}: not a recording: {1}", file, e.what());
-        return false;
+    std::string line;
+    bool header = false;
+    while (std::getline(in, line)) {
+        try {
+            auto j = nlohmann::json::parse(line);
+            if (!j.is_object()) continue;
+            if (j.contains("seed")) {
+                r.seed = j.at("seed").get<std::uint32_t>();
+                r.delta = j.value("delta", r.delta);
+                header = true;
+            } else if (j.contains("delta") && j.contains("frame")) {
+                r.deltaChanges.emplace_back(j["frame"].get<long>(), j["delta"].get<float>());
+            } else if (j.contains("frames") && !j.contains("frame")) {
+                r.frames = j["frames"].get<long>();
+            }
+        } catch (const std::exception& e) {
+            engine::log::error("{0}: skipped a line of the recording: {1}", file, e.what());
+        }
     }
+    if (!header) engine::log::error("{0}: not a recording (no seed line)", file);
+    return header;
 }
+
+class SummaryPrinter : public engine::ISystem {
+public:
+    SummaryPrinter(std::uint32_t seed) : seed_(seed), start_(std::chrono::steady_clock::now()) {}
+    void beforeShutdown(engine::Engine& engine) override {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        std::cout << platform::HeadlessRunner::summarize(engine, seed_, wall, game::fillRunFigures).dump() << std::endl;
+    }
+
+private:
+    std::uint32_t seed_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t seed) {
     platform::HeadlessOptions h;
@@ -48,16 +83,17 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
     h.seconds = options.seconds;
     h.recordFile = options.recordFile;
     if (!options.replayFile.empty()) {
-        if (!readRecordingHeader(options.replayFile, h.seed, h.delta)) return 2;
+        Recording r;
+        if (!readRecording(options.replayFile, r)) return 2;
+        h.seed = r.seed;
+        h.delta = r.delta;
+        h.deltaChanges = r.deltaChanges;
+        if (r.frames >= 0 && options.frames < 0 && !options.seconds) h.frames = r.frames;
         engine.random().seed(h.seed);
         h.input = readInput(options.replayFile);
     } else {
         h.input = readInput(options.inputFile);
     }
-    bool started = !options.quickStart;
-    h.beforeFrame = [&started](engine::Engine& e, long) {
-        if (!started) started = game::quickStart(e);
-    };
     auto summary = platform::HeadlessRunner::run(engine, h, game::fillRunFigures);
     std::cout << summary.dump() << std::endl;
     return 0;
@@ -80,14 +116,29 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     headless = true;
 #endif
     auto engine = createGameEngine(o, assets, dataDir, !headless);
+    if (!options.replayFile.empty()) {
+        // The recorded seed must be in place before the first scene draws any number.
+        Recording r;
+        if (readRecording(options.replayFile, r)) engine->random().seed(r.seed);
+    }
+    if (options.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>());
+    if (!headless) {
+        engine->addSystem(std::make_unique<SummaryPrinter>(seed));
+        if (!options.recordFile.empty()) engine->addSystem(std::make_unique<SessionRecorder>(options.recordFile, seed));
+    }
     if (!loadFirstScene(*engine, o)) {
         std::cerr << "eggclimb: the first scene could not be loaded (see the log)\n";
         return 1;
     }
+    int code = 0;
 #ifdef EGGCLIMB_WINDOWED
-    if (!headless) return platform::runWindowed(*engine, o, seed);
+    if (!headless) code = runInWindow(*engine, o);
 #endif
-    return runHeadless(*engine, o, seed);
+    if (headless) code = runHeadless(*engine, o, seed);
+    engine->shutdown();
+    // The quit and destroy hooks have written the framework save: the session can end.
+    PkTools::Services::Uninstall();
+    return code;
 }
 
 } // namespace app

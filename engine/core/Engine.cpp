@@ -74,6 +74,7 @@ void Engine::pause(bool paused) {
 
 void Engine::shutdown() {
     if (shutDown_) return;
+    for (auto& s : systems_) s->beforeShutdown(*this);
     world_->broadcastQuit();
     world_->destroyAll();
     for (auto& s : systems_) s->shutdown(*this);

@@ -9,7 +9,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ namespace engine {
 void registerEngineComponents(TypeRegistry& registry) {
     registry.add<Animator>("Animator");
     registerAudioComponents(registry);
+    registerRenderComponents(registry);
+    registerUiComponents(registry);
     registry.add<Rigidbody2D>("Rigidbody2D");
     registry.add<BoxCollider2D>("BoxCollider2D");
     registry.add<CircleCollider2D>("CircleCollider2D");
@@ -27,6 +31,8 @@ void installEngineSystems(Engine& engine) {
     engine.addSystem(std::make_unique<ControllerCache>());
     engine.addSystem(std::make_unique<PhysicsSystem>());
     engine.addSystem(std::make_unique<TweenSystem>());
+    installRenderServices(engine);
+    installUiServices(engine);
 }
 
 } // namespace engine

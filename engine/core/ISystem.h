@@ -16,6 +16,8 @@ public:
     virtual void afterSequences(Engine&) {}
     // After end-of-frame destruction, before drawing.
     virtual void frameEnd(Engine&) {}
+    // Shut-down begins: the scene is still whole (before the quit hooks).
+    virtual void beforeShutdown(Engine&) {}
     // The world is going away (shut-down): drop per-object state.
     virtual void shutdown(Engine&) {}
 };

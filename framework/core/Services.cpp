@@ -34,8 +34,9 @@ Services Services::ForEngine(engine::Engine& engine) {
 
 void Services::Install(Services services) {
     Installed& state = installed();
+    const bool sameEngine = services.engine && services.engine == state.services.engine;
     state.services = std::move(services);
-    ++state.session;
+    if (!sameEngine) ++state.session;
 }
 
 void Services::Uninstall() {

@@ -2,7 +2,8 @@
 // What the framework reaches outside itself: the engine (scene, scenes, input, time,
 // assets), the preferences store, the wall clock, the event bus and the makers of the
 // ads and channel back ends. The application installs one set per engine; tests install
-// fakes. Each Install starts a new session: every framework singleton starts over.
+// fakes. Installing for another engine starts a new session: every framework singleton
+// starts over.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,12 +32,14 @@ public:
     // Everything from `engine`, the global event bus and the Pellam back ends.
     static Services ForEngine(engine::Engine& engine);
 
-    // Makes `services` current and starts a new session.
+    // Makes `services` current. A new session starts unless `services` is for the engine
+    // already installed (swapping a back end keeps the managers of the running game).
     static void Install(Services services);
     // Ends the session; call it after the engine has shut down.
     static void Uninstall();
     static const Services& Current();
-    // Changes at every Install and Uninstall; state kept for an older session is stale.
+    // Changes when the engine changes and at every Uninstall; state kept for an older session
+    // is stale.
     static std::uint64_t Session();
 };
 

@@ -45,8 +45,8 @@ void Game::resetRun() {
     isLocked = false;
     onCinematic = false;
     MaximumSpeed = false;
-    HatchTimer = 0.825f;
-    HatchTimerAuto = 0.725f;
+    HatchTimer = startHatchTimer;
+    HatchTimerAuto = startHatchTimerAuto;
     SpeedMultiplier = 0;
 }
 

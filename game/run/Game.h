@@ -32,8 +32,10 @@ public:
     inline static bool cantHatch = false;
     inline static bool MaximumSpeed = false;
     inline static int SpeedMultiplier = 0;
-    inline static float HatchTimer = 0.825f;
-    inline static float HatchTimerAuto = 0.725f;
+    static constexpr float startHatchTimer = 0.825f;
+    static constexpr float startHatchTimerAuto = 0.725f;
+    inline static float HatchTimer = startHatchTimer;
+    inline static float HatchTimerAuto = startHatchTimerAuto;
     inline static int score = 0;
     inline static int bestScore = 0;
     inline static int coins = 0;

@@ -21,23 +21,33 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     }
     const auto start = std::chrono::steady_clock::now();
     std::size_t cursor = 0;
+    std::size_t deltaCursor = 0;
+    float delta = options.delta;
     for (long f = 0; f < frames && !engine.quitRequested(); ++f) {
+        while (deltaCursor < options.deltaChanges.size() && options.deltaChanges[deltaCursor].first <= f)
+            delta = options.deltaChanges[deltaCursor++].second;
         engine.input().beginFrame();
         const std::size_t first = cursor;
         ScriptedInput::feed(options.input, cursor, f, engine.input());
         if (record)
             for (std::size_t i = first; i < cursor; ++i) record << ScriptedInput::toJsonLine(options.input[i]) << '\n';
         if (options.beforeFrame) options.beforeFrame(engine, f);
-        engine.frame(options.delta);
+        engine.frame(delta);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto summary = summarize(engine, options.seed, wall, fillSummary);
+    engine.shutdown();
+    return summary;
+}
+
+nlohmann::ordered_json HeadlessRunner::summarize(engine::Engine& engine, std::uint32_t seed, double wallSeconds,
+                                                 const SummaryFiller& fillSummary) {
     nlohmann::ordered_json summary;
     summary["frames"] = engine.time().frameCount();
     summary["gameSeconds"] = std::round(engine.time().timeAsDouble() * 1000) / 1000;
-    summary["wallSeconds"] = std::round(wall * 1000) / 1000;
-    summary["seed"] = options.seed;
+    summary["wallSeconds"] = std::round(wallSeconds * 1000) / 1000;
+    summary["seed"] = seed;
     if (fillSummary) fillSummary(engine, summary);
-    engine.shutdown();
     return summary;
 }
 

@@ -20,6 +20,8 @@ struct HeadlessOptions {
     long frames = 600;
     std::optional<double> seconds; // game-independent: frames = seconds / delta
     float delta = 1.0f / 120;
+    // (frame, delta) pairs: from that frame on, frames last `delta` (replays of window sessions).
+    std::vector<std::pair<long, float>> deltaChanges;
     std::vector<InputEvent> input;
     std::string recordFile; // writes the seed and every input event
     std::uint32_t seed = 0;
@@ -34,6 +36,9 @@ public:
     // Runs the frames, then the quit and destroy hooks as at a normal exit.
     static nlohmann::ordered_json run(engine::Engine& engine, const HeadlessOptions& options,
                                       const SummaryFiller& fillSummary);
+    // The summary line: frames, game and wall seconds, the seed and the run figures.
+    static nlohmann::ordered_json summarize(engine::Engine& engine, std::uint32_t seed, double wallSeconds,
+                                            const SummaryFiller& fillSummary);
 };
 
 } // namespace platform

@@ -42,13 +42,13 @@ SdlGlyphCache::Metrics SdlGlyphCache::metrics(int pixels) {
     return {TTF_FontHeight(f), TTF_FontLineSkip(f)};
 }
 
-SdlGlyphCache::Glyph SdlGlyphCache::make(TTF_Font* f, char32_t cp) {
+SdlGlyphCache::Glyph SdlGlyphCache::make(TTF_Font* f, char32_t cp, SDL_Color color) {
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
         g.advance = advance;
     if (cp == U' ' || cp == U'\t' || cp < 0x20) return g;
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(cp), color);
     if (!s) return g;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0); // see SdlTextureCache
     g.texture = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
@@ -60,15 +60,17 @@ SdlGlyphCache::Glyph SdlGlyphCache::make(TTF_Font* f, char32_t cp) {
     return g;
 }
 
-const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(int pixels, char32_t cp) {
+const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(int pixels, char32_t cp, SDL_Color color) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
-    const std::uint64_t key = (static_cast<std::uint64_t>(pixels) << 32) | static_cast<std::uint32_t>(cp);
+    const Key key{(static_cast<std::uint64_t>(pixels) << 32) | static_cast<std::uint32_t>(cp),
+                  (std::uint32_t(color.r) << 24) | (std::uint32_t(color.g) << 16) | (std::uint32_t(color.b) << 8) |
+                      color.a};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     TTF_Font* f = font(pixels);
     if (!f) return blank_;
     // Many sizes of many Chinese glyphs: start over rather than grow without end.
     if (glyphs_.size() >= kMaxGlyphs) dropAll();
-    return glyphs_.emplace(key, make(f, cp)).first->second;
+    return glyphs_.emplace(key, make(f, cp, color)).first->second;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// Glyph textures of one font face, per pixel size and code point, drawn white and
-// tinted when drawn. Texts that change every frame only look glyphs up.
+// Glyph textures of one font face, per pixel size, code point and colour (drawn in
+// their colour: tinting while copying is slow in software drawing). Texts that change
+// every frame only look glyphs up.
 #include "platform/sdl/FontLocator.h"
 
 #include <SDL.h>
@@ -37,18 +38,26 @@ public:
     bool ok() const { return face_.has_value(); }
     // Sizes are clamped to kMinPixels..kMaxPixels.
     Metrics metrics(int pixels);
-    const Glyph& glyph(int pixels, char32_t codePoint);
+    const Glyph& glyph(int pixels, char32_t codePoint, SDL_Color color = {255, 255, 255, 255});
     std::size_t glyphCount() const { return glyphs_.size(); }
 
 private:
     TTF_Font* font(int pixels);
-    Glyph make(TTF_Font* font, char32_t codePoint);
+    Glyph make(TTF_Font* font, char32_t codePoint, SDL_Color color);
     void dropAll();
 
     SDL_Renderer* renderer_;
     std::optional<FontFace> face_;
     std::map<int, TTF_Font*> fonts_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    struct Key {
+        std::uint64_t sizeAndCodePoint;
+        std::uint32_t color;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.sizeAndCodePoint ^ (std::uint64_t(k.color) << 21)); }
+    };
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     Glyph blank_;
 };
 

@@ -67,22 +67,39 @@ void SdlRenderer::drawSprite(const engine::DrawItem& item, int viewHeight) {
     const int w = static_cast<int>(std::lround(item.size.x));
     const int h = static_cast<int>(std::lround(item.size.y));
     if (w < 1 || h < 1 || !item.sprite) return;
-    const SdlTextureCache::Texture* tex = textures_.get(*item.sprite, w, h);
+    const SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b), channel(item.color.a)};
+    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (const auto* t = textures_.turned(*item.sprite, w, h, tint, item.angle, static_cast<SDL_RendererFlip>(flip))) {
+        drawPrepared(*t, item.center, viewHeight);
+        return;
+    }
+    const SdlTextureCache::Texture* tex = textures_.get(*item.sprite, w, h, tint);
     if (!tex) return;
-    // A texture rasterised for this size is copied 1:1 (the fast path of software drawing).
+    // A texture made for this size is copied 1:1 (the fast path of software drawing).
     const bool native = std::abs(tex->width - w) <= 1 && std::abs(tex->height - h) <= 1;
     const int dw = native ? tex->width : w;
     const int dh = native ? tex->height : h;
     const SDL_Rect dst{static_cast<int>(std::lround(item.center.x - dw * 0.5f)),
                        static_cast<int>(std::lround(viewHeight - item.center.y - dh * 0.5f)), dw, dh};
-    SDL_SetTextureColorMod(tex->texture, channel(item.color.r), channel(item.color.g), channel(item.color.b));
-    SDL_SetTextureAlphaMod(tex->texture, channel(item.color.a));
-    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color mod = tex->tinted ? SdlTextureCache::kWhite : tint;
+    SDL_SetTextureColorMod(tex->texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex->texture, mod.a);
+    const bool opaque = tex->opaque && (tex->tinted || tint.a == 255);
+    SDL_SetTextureBlendMode(tex->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(item.angle) < 0.01f && flip == 0)
         SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
     else // SDL turns clockwise with y down
         SDL_RenderCopyEx(renderer_, tex->texture, nullptr, &dst, -item.angle, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawPrepared(const SdlTextureCache::Texture& tex, engine::Vec2 center, int viewHeight) {
+    const SDL_Rect dst{static_cast<int>(std::lround(center.x - tex.width * 0.5f)),
+                       static_cast<int>(std::lround(viewHeight - center.y - tex.height * 0.5f)), tex.width, tex.height};
+    SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_SetTextureBlendMode(tex.texture, tex.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, tex.texture, nullptr, &dst);
 }
 
 void SdlRenderer::drawRect(const engine::DrawItem& item, int viewHeight) {

@@ -44,6 +44,8 @@ private:
     void draw(const engine::DrawItem& item, int viewHeight);
     void drawSprite(const engine::DrawItem& item, int viewHeight);
     void drawRect(const engine::DrawItem& item, int viewHeight);
+    // A texture already turned, mirrored and tinted, centred on `center`.
+    void drawPrepared(const SdlTextureCache::Texture& tex, engine::Vec2 center, int viewHeight);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;

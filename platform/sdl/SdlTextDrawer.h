@@ -1,6 +1,6 @@
 #pragma once
 // Draws text items of a draw list: wraps them to their box, aligns the lines and
-// copies cached glyphs, tinted with the text's colour. Rotation is not applied.
+// copies cached glyphs made in the text's colour. Rotation is not applied.
 #include "engine/render/DrawItem.h"
 #include "engine/ui/TextLayout.h"
 #include "platform/sdl/SdlGlyphCache.h"

@@ -16,7 +16,11 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint64_t kResizeWindowFrames = 60;
+constexpr std::uint64_t kRecentFrames = 60;
+
+std::uint32_t pack(SDL_Color c) {
+    return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
+}
 
 // Elements SDL_image's SVG loader does not draw; worth a line when an asset uses them.
 void warnUnsupported(const std::string& id, const std::filesystem::path& path) {
@@ -30,20 +34,82 @@ void warnUnsupported(const std::string& id, const std::filesystem::path& path) {
             engine::log::info("Sprite \"{0}\" uses {1}>, which is not drawn", id, tag);
 }
 
+// Pixels as ARGB8888 (the window surfaces' channel order: SDL blends that fastest).
+SDL_Surface* toArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+SDL_Surface* resized(SDL_Surface* s, int w, int h) {
+    if (!s || (s->w == w && s->h == h)) return s;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    if (!out) return s; // drawing will scale it instead
+    SDL_FreeSurface(s);
+    return out;
+}
+
+bool allOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+SDL_Surface* tintedCopy(const SDL_Surface* src, SDL_Color t) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    for (int y = 0; y < src->h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* o = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const Uint32 p = in[x];
+            auto mul = [](Uint32 v, Uint8 k) { return (v * k + 127) / 255; };
+            o[x] = (mul(p >> 24, t.a) << 24) | (mul((p >> 16) & 0xFF, t.r) << 16) | (mul((p >> 8) & 0xFF, t.g) << 8) |
+                   mul(p & 0xFF, t.b);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, const engine::AssetDatabase& assets,
                                  std::size_t budgetBytes)
-    : renderer_(renderer), assets_(assets), budget_(budgetBytes) {}
+    : renderer_(renderer), assets_(assets), budget_(budgetBytes) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
-SdlTextureCache::~SdlTextureCache() { clear(); }
+SdlTextureCache::~SdlTextureCache() {
+    clear();
+    for (auto& [id, s] : sprites_) SDL_FreeSurface(s.source);
+}
+
+void SdlTextureCache::release(Entry& e) {
+    SDL_DestroyTexture(e.tex.texture);
+    SDL_FreeSurface(e.pixels);
+    bytes_ -= entryBytes(e);
+}
 
 void SdlTextureCache::clear() {
     for (auto& [id, s] : sprites_) {
-        for (Entry& e : s.entries) SDL_DestroyTexture(e.tex.texture);
+        for (Entry& e : s.entries) release(e);
         s.entries.clear();
     }
     bytes_ = 0;
+}
+
+std::size_t SdlTextureCache::entryBytes(const Entry& e) {
+    const std::size_t px = std::size_t(e.tex.width) * std::size_t(e.tex.height) * 4;
+    return e.pixels ? px * 2 : px;
 }
 
 std::size_t SdlTextureCache::textureCount() const {
@@ -57,7 +123,17 @@ float SdlTextureCache::bucketScale(float scale) {
     return std::exp2(std::ceil(std::log2(scale) * 4.0f - 1e-4f) / 4.0f);
 }
 
-void SdlTextureCache::fail(const std::string& id, Sprite& s, const char* what, const char* why) {
+bool SdlTextureCache::recent(const std::uint64_t (&frames)[3], std::uint64_t now) {
+    return frames[2] != 0 && now - frames[2] < kRecentFrames;
+}
+
+void SdlTextureCache::stamp(std::uint64_t (&frames)[3], std::uint64_t now) {
+    frames[2] = frames[1];
+    frames[1] = frames[0];
+    frames[0] = now;
+}
+
+void SdlTextureCache::fail(const std::string& id, Sprite& s, const char* what, const std::string& why) {
     engine::log::error("Sprite \"{0}\": {1} ({2}); it is not drawn", id, what, why);
     s.failed = true;
 }
@@ -70,60 +146,134 @@ bool SdlTextureCache::probe(const std::string& id, Sprite& s) {
         return false;
     }
     s.svg = s.path.extension() == ".svg";
-    if (!s.svg) return true;
-    const auto size = engine::SpriteFileInfo::readSize(s.path);
-    if (!size) {
-        fail(id, s, "cannot read its size", s.path.string().c_str());
+    if (s.svg) {
+        const auto size = engine::SpriteFileInfo::readSize(s.path);
+        if (!size) {
+            fail(id, s, "cannot read its size", s.path.string());
+            return false;
+        }
+        s.intrinsic = *size;
+        warnUnsupported(id, s.path);
+        return true;
+    }
+    s.source = toArgb(IMG_Load(s.path.string().c_str()));
+    if (!s.source) {
+        fail(id, s, "not a readable image", IMG_GetError());
         return false;
     }
-    s.intrinsic = *size;
-    warnUnsupported(id, s.path);
+    s.intrinsic = {float(s.source->w), float(s.source->h)};
     return true;
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::get(const std::string& id, int width, int height) {
+const SdlTextureCache::Texture* SdlTextureCache::get(const std::string& id, int width, int height, SDL_Color tint) {
     Sprite& s = sprites_[id];
     if (!s.probed && !probe(id, s)) return nullptr;
     if (s.failed) return nullptr;
-    return s.svg ? getSvg(id, s, width, height) : getPng(id, s);
+    Entry* b = base(id, s, std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide));
+    if (!b) return nullptr;
+    b->lastUsed = frame_;
+    const std::uint32_t key = pack(tint);
+    if (!software_ || key == 0xFFFFFFFF || !b->pixels) return &b->tex;
+    if (Entry* t = find(s, b->wantedWidth, b->wantedHeight, key)) {
+        t->lastUsed = frame_;
+        return &t->tex;
+    }
+    // A tint that keeps changing (a fade) is left to the renderer's slower colour modulation.
+    if (recent(s.recentTints, frame_)) return &b->tex;
+    Entry* t = tinted(id, s, *b, tint);
+    return t ? &t->tex : &find(s, b->wantedWidth, b->wantedHeight, 0xFFFFFFFF)->tex;
 }
 
-bool SdlTextureCache::resizing(const Sprite& s) const {
-    return s.recentRasters[2] != 0 && frame_ - s.recentRasters[2] < kResizeWindowFrames;
+SdlTextureCache::Entry* SdlTextureCache::find(Sprite& s, int width, int height, std::uint32_t tint, int turn,
+                                              int flip) {
+    for (Entry& e : s.entries)
+        if (e.wantedWidth == width && e.wantedHeight == height && e.tint == tint && e.turn == turn && e.flip == flip)
+            return &e;
+    return nullptr;
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::getSvg(const std::string& id, Sprite& s, int width, int height) {
+const SdlTextureCache::Texture* SdlTextureCache::turned(const std::string& id, int width, int height,
+                                                        SDL_Color tint, float degrees, SDL_RendererFlip flip) {
+    if (!software_) return nullptr;
+    const int steps = static_cast<int>(360.0f / kTurnStep);
+    const int turn = ((static_cast<int>(std::lround(degrees / kTurnStep)) % steps) + steps) % steps;
+    if (turn == 0 && flip == SDL_FLIP_NONE) return nullptr;
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    for (Entry& e : s.entries)
-        if (e.wantedWidth == width && e.wantedHeight == height) {
-            e.lastUsed = frame_;
-            return &e.tex;
-        }
-    if (!resizing(s)) return rasterise(id, s, width, height);
+    Sprite& s = sprites_[id];
+    if (Entry* e = find(s, width, height, pack(tint), turn, flip)) {
+        e->lastUsed = frame_;
+        return &e->tex;
+    }
+    const Texture* src = get(id, width, height, tint);
+    if (!src) return nullptr;
+    Entry* e = makeTurned(s, *src, src->tinted ? kWhite : tint, turn, flip, width, height);
+    if (!e) return nullptr;
+    e->tint = pack(tint);
+    return &e->tex;
+}
+
+SdlTextureCache::Entry* SdlTextureCache::makeTurned(Sprite& s, const Texture& src, SDL_Color mod, int turn, int flip,
+                                                    int wantedWidth, int wantedHeight) {
+    const double a = turn * kTurnStep * 3.14159265358979 / 180.0;
+    const double c = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+    const int w = static_cast<int>(std::ceil(src.width * c + src.height * sn - 1e-6));
+    const int h = static_cast<int>(std::ceil(src.width * sn + src.height * c - 1e-6));
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    // Draw the turned sprite into the new texture once, keeping the caller's drawing state.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(src.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(src.texture, mod.a);
+    SDL_SetTextureBlendMode(src.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect dst{(w - src.width) / 2, (h - src.height) / 2, src.width, src.height};
+    SDL_RenderCopyEx(renderer_, src.texture, nullptr, &dst, -turn * kTurnStep, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    Entry e;
+    e.tex = {target, w, h, false, true};
+    e.wantedWidth = wantedWidth;
+    e.wantedHeight = wantedHeight;
+    e.turn = turn;
+    e.flip = flip;
+    e.lastUsed = frame_;
+    bytes_ += entryBytes(e);
+    s.entries.push_back(e);
+    return &s.entries.back();
+}
+
+SdlTextureCache::Entry* SdlTextureCache::base(const std::string& id, Sprite& s, int width, int height) {
+    if (Entry* e = find(s, width, height, 0xFFFFFFFF)) return e;
+    if (!recent(s.recentRasters, frame_)) return make(id, s, width, height);
     // Sizes keep changing: take a slightly larger one we have, else a stepped size.
     Entry* best = nullptr;
     for (Entry& e : s.entries)
-        if (e.tex.width >= width && e.tex.height >= height && e.tex.width <= width * 1.2f + 1 &&
-            (!best || e.tex.width < best->tex.width))
+        if (e.tint == 0xFFFFFFFF && e.wantedWidth >= width && e.wantedHeight >= height &&
+            e.wantedWidth <= width * 1.2f + 1 && (!best || e.wantedWidth < best->wantedWidth))
             best = &e;
-    if (best) {
-        best->lastUsed = frame_;
-        return &best->tex;
-    }
+    if (best) return best;
     const float scale = bucketScale(std::max(width / s.intrinsic.x, height / s.intrinsic.y));
-    return rasterise(id, s, std::min(kMaxSide, static_cast<int>(std::ceil(s.intrinsic.x * scale))),
-                     std::min(kMaxSide, static_cast<int>(std::ceil(s.intrinsic.y * scale))));
+    return make(id, s, std::min(kMaxSide, static_cast<int>(std::ceil(s.intrinsic.x * scale))),
+                std::min(kMaxSide, static_cast<int>(std::ceil(s.intrinsic.y * scale))));
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::rasterise(const std::string& id, Sprite& s, int width, int height) {
+SDL_Surface* SdlTextureCache::load(const std::string& id, Sprite& s, int width, int height) {
+    if (!s.svg) return resized(SDL_DuplicateSurface(s.source), width, height);
     SDL_RWops* rw = SDL_RWFromFile(s.path.string().c_str(), "rb");
     if (!rw) {
         fail(id, s, "cannot open the file", SDL_GetError());
         return nullptr;
     }
     // The loader keeps the aspect: ask for the side that needs the larger scale so the
-    // picture covers both, and let drawing squeeze the other.
+    // picture covers both, then squeeze it to the size asked for.
     const bool byWidth = width / s.intrinsic.x >= height / s.intrinsic.y;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, byWidth ? width : 0, byWidth ? 0 : height);
     SDL_RWclose(rw);
@@ -131,41 +281,47 @@ const SdlTextureCache::Texture* SdlTextureCache::rasterise(const std::string& id
         fail(id, s, "not a readable SVG", IMG_GetError());
         return nullptr;
     }
-    std::copy(s.recentRasters, s.recentRasters + 2, s.recentRasters + 1);
-    s.recentRasters[0] = frame_;
-    return keep(s, surface, id, width, height);
+    surface = toArgb(surface);
+    const bool close = surface && std::abs(surface->w - width) <= 1 && std::abs(surface->h - height) <= 1;
+    return close ? surface : resized(surface, width, height);
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::getPng(const std::string& id, Sprite& s) {
-    if (!s.entries.empty()) {
-        s.entries.front().lastUsed = frame_;
-        return &s.entries.front().tex;
-    }
-    SDL_Surface* surface = IMG_Load(s.path.string().c_str());
-    if (!surface) {
-        fail(id, s, "not a readable image", IMG_GetError());
-        return nullptr;
-    }
-    return keep(s, surface, id, surface->w, surface->h);
+SdlTextureCache::Entry* SdlTextureCache::make(const std::string& id, Sprite& s, int width, int height) {
+    SDL_Surface* argb = load(id, s, width, height);
+    if (!argb) return nullptr;
+    stamp(s.recentRasters, frame_);
+    return keep(id, s, argb, width, height, 0xFFFFFFFF, software_);
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::keep(Sprite& s, SDL_Surface* surface, const std::string& id,
-                                                      int wantedWidth, int wantedHeight) {
-    // ARGB matches the window surfaces of software drawing, whose blending has a fast
-    // path only for matching channel orders (the loaders give RGBA).
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
-    const Texture tex{texture, surface->w, surface->h};
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(surface);
+SdlTextureCache::Entry* SdlTextureCache::tinted(const std::string& id, Sprite& s, Entry& b, SDL_Color tint) {
+    SDL_Surface* copy = tintedCopy(b.pixels, tint);
+    if (!copy) return nullptr;
+    const int w = b.wantedWidth, h = b.wantedHeight;
+    stamp(s.recentTints, frame_);
+    return keep(id, s, copy, w, h, pack(tint), false);
+}
+
+SdlTextureCache::Entry* SdlTextureCache::keep(const std::string& id, Sprite& s, SDL_Surface* argb, int wantedWidth,
+                                              int wantedHeight, std::uint32_t tint, bool keepPixels) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb);
     if (!texture) {
         fail(id, s, "cannot make a texture", SDL_GetError());
+        SDL_FreeSurface(argb);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    s.entries.push_back({tex, wantedWidth, wantedHeight, frame_});
-    bytes_ += static_cast<std::size_t>(tex.width) * static_cast<std::size_t>(tex.height) * 4;
-    return &s.entries.back().tex;
+    Entry e;
+    e.tex = {texture, argb->w, argb->h, allOpaque(argb), tint != 0xFFFFFFFF};
+    e.wantedWidth = wantedWidth;
+    e.wantedHeight = wantedHeight;
+    e.tint = tint;
+    e.lastUsed = frame_;
+    if (keepPixels)
+        e.pixels = argb;
+    else
+        SDL_FreeSurface(argb);
+    bytes_ += entryBytes(e);
+    s.entries.push_back(e);
+    return &s.entries.back();
 }
 
 void SdlTextureCache::endFrame() {
@@ -174,7 +330,7 @@ void SdlTextureCache::endFrame() {
 }
 
 void SdlTextureCache::evict() {
-    // Oldest first, never a texture of this frame (its pointer may still be in use).
+    // Oldest first, never one of this frame (it may still be queued for drawing).
     struct Candidate {
         std::uint64_t lastUsed;
         Sprite* sprite;
@@ -184,15 +340,11 @@ void SdlTextureCache::evict() {
     for (auto& [id, s] : sprites_)
         for (std::size_t i = 0; i < s.entries.size(); ++i)
             if (s.entries[i].lastUsed < frame_) all.push_back({s.entries[i].lastUsed, &s, i});
-    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
-        return a.lastUsed != b.lastUsed ? a.lastUsed < b.lastUsed : a.index > b.index;
-    });
+    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
     std::vector<std::pair<Sprite*, std::size_t>> gone;
     for (const Candidate& c : all) {
         if (bytes_ <= budget_ * 3 / 4) break;
-        const Texture& t = c.sprite->entries[c.index].tex;
-        bytes_ -= static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
-        SDL_DestroyTexture(t.texture);
+        release(c.sprite->entries[c.index]);
         gone.emplace_back(c.sprite, c.index);
     }
     // Erase from the back of each sprite's list so the remaining indices stay valid.

@@ -4,11 +4,13 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include <cmath>
-#include <set>
 
 using platform::SdlTextureCache;
 
 namespace {
+
+// The software renderer keeps each plain texture's pixels too (the source of tinted copies).
+constexpr std::size_t kSoftwareCopies = 2;
 
 struct CacheFixture : ::testing::Test {
     sdltest::SoftwareTarget target{64, 64};
@@ -19,22 +21,28 @@ struct CacheFixture : ::testing::Test {
 
 TEST_F(CacheFixture, AnSvgIsRasterisedOnceAtTheSizeItIsDrawn) {
     SdlTextureCache cache(target.renderer(), assets);
+    EXPECT_TRUE(cache.software());
     const auto* a = cache.get("eggs/egg", 80, 96); // 50 x 60 drawn at 1.6 x
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->width, 80);
     EXPECT_EQ(a->height, 96);
+    EXPECT_FALSE(a->opaque);
     cache.endFrame();
     EXPECT_EQ(cache.get("eggs/egg", 80, 96)->texture, a->texture);
     EXPECT_EQ(cache.textureCount(), 1u);
-    EXPECT_EQ(cache.bytes(), 80u * 96 * 4);
+    EXPECT_EQ(cache.bytes(), 80u * 96 * 4 * kSoftwareCopies);
 }
 
-TEST_F(CacheFixture, AStretchedDrawIsRasterisedToCoverBothSides) {
+TEST_F(CacheFixture, StretchedDrawsGetATextureOfExactlyThatSize) {
     SdlTextureCache cache(target.renderer(), assets);
-    const auto* t = cache.get("ui/button_wide_blue", 420, 320); // 420 x 160 stretched to twice its height
+    const auto* t = cache.get("ui/button_wide_blue", 420, 320); // 420 x 160 at twice its height
     ASSERT_NE(t, nullptr);
-    EXPECT_GE(t->width, 840);
-    EXPECT_GE(t->height, 320);
+    EXPECT_EQ(t->width, 420);
+    EXPECT_EQ(t->height, 320);
+    const auto* bg = cache.get("backgrounds/forest_a", 540, 480);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->height, 480);
+    EXPECT_TRUE(bg->opaque); // copied without blending
 }
 
 TEST_F(CacheFixture, ASpriteThatKeepsResizingUsesSteppedSizes) {
@@ -44,14 +52,43 @@ TEST_F(CacheFixture, ASpriteThatKeepsResizingUsesSteppedSizes) {
         cache.endFrame();
     }
     EXPECT_LT(cache.textureCount(), 40u);
-    // Stepped sizes are one of 2^(k/4).
-    for (float s : {0.3f, 1.0f, 1.01f, 2.5f}) {
+    for (float s : {0.3f, 1.0f, 1.01f, 2.5f}) { // steps are 2^(k/4)
         const float b = SdlTextureCache::bucketScale(s);
         EXPECT_GE(b, s);
         EXPECT_LT(b, s * 1.19f + 1e-4f);
         const float k = std::log2(b) * 4;
         EXPECT_NEAR(k, std::round(k), 1e-3);
     }
+}
+
+TEST_F(CacheFixture, TintsGetCopiesUntilTheyKeepChanging) {
+    SdlTextureCache cache(target.renderer(), assets);
+    const auto* red = cache.get("eggs/egg", 40, 48, {255, 0, 0, 255});
+    ASSERT_NE(red, nullptr);
+    EXPECT_TRUE(red->tinted);
+    const SDL_Texture* redTexture = red->texture;
+    EXPECT_EQ(cache.get("eggs/egg", 40, 48, {255, 0, 0, 255})->texture, redTexture);
+    int prepared = 0;
+    for (int a = 0; a < 10; ++a) // a fade: new alphas every frame
+        prepared += cache.get("eggs/egg", 40, 48, {255, 255, 255, Uint8(250 - a * 20)})->tinted;
+    EXPECT_LE(prepared, 3); // the rest are left to colour modulation
+    EXPECT_FALSE(cache.get("eggs/egg", 40, 48)->tinted);
+}
+
+TEST_F(CacheFixture, TurnedAndMirroredSpritesArePreparedInSteps) {
+    SdlTextureCache cache(target.renderer(), assets);
+    EXPECT_EQ(cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 0.4f, SDL_FLIP_NONE), nullptr);
+    const auto* t = cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 90, SDL_FLIP_NONE);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width, 48);
+    EXPECT_EQ(t->height, 40);
+    EXPECT_EQ(cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 90.7f, SDL_FLIP_NONE)->texture, t->texture);
+    EXPECT_EQ(cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, -270, SDL_FLIP_NONE)->texture, t->texture);
+    const auto* mirrored = cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 0, SDL_FLIP_HORIZONTAL);
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_EQ(mirrored->width, 40);
+    const auto* diagonal = cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 45, SDL_FLIP_NONE);
+    EXPECT_EQ(diagonal->width, static_cast<int>(std::ceil(88 * std::sqrt(0.5))));
 }
 
 TEST_F(CacheFixture, OldTexturesGoWhenOverBudget) {
@@ -61,12 +98,12 @@ TEST_F(CacheFixture, OldTexturesGoWhenOverBudget) {
     cache.get("hazards/saw", 150, 150);
     cache.endFrame();
     EXPECT_EQ(cache.textureCount(), 1u);
-    EXPECT_EQ(cache.bytes(), 150u * 150 * 4); // the one in use stays, even over budget
-    EXPECT_NE(cache.get("eggs/egg", 150, 180), nullptr); // made again when needed
+    EXPECT_EQ(cache.bytes(), 150u * 150 * 4 * kSoftwareCopies); // the one in use stays, even over budget
+    EXPECT_NE(cache.get("eggs/egg", 150, 180), nullptr);         // made again when needed
 }
 
 TEST_F(CacheFixture, UnknownSpritesGiveNothing) {
     SdlTextureCache cache(target.renderer(), assets);
     EXPECT_EQ(cache.get("eggs/none", 10, 10), nullptr);
-    EXPECT_EQ(cache.get("eggs/none", 10, 10), nullptr);
+    EXPECT_EQ(cache.turned("eggs/none", 10, 10, SdlTextureCache::kWhite, 30, SDL_FLIP_NONE), nullptr);
 }

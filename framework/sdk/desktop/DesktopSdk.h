@@ -22,7 +22,7 @@ public:
 
     explicit DesktopSdk(std::shared_ptr<IDesktopSdkPresenter> presenter,
                         std::chrono::milliseconds initDelay = kInitDelay,
-                        int rewardedSeconds = kRewardedSeconds);
+                        int rewardedSeconds = kRewardedSeconds, bool runInline = false);
     ~DesktopSdk();
     DesktopSdk(const DesktopSdk&) = delete;
     DesktopSdk& operator=(const DesktopSdk&) = delete;

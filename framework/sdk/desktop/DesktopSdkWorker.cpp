@@ -6,8 +6,8 @@
 
 namespace PkTools {
 
-DesktopSdkWorker::DesktopSdkWorker()
-    : state(std::make_shared<State>()), thread([shared = state] { run(shared); }) {}
+DesktopSdkWorker::DesktopSdkWorker(bool runInline)
+    : state(std::make_shared<State>()), runInline(runInline), thread([shared = state] { run(shared); }) {}
 
 DesktopSdkWorker::~DesktopSdkWorker() {
     stop();
@@ -15,6 +15,10 @@ DesktopSdkWorker::~DesktopSdkWorker() {
 
 void DesktopSdkWorker::post(std::function<void()> task, std::chrono::milliseconds delay) {
     if (!task) return;
+    if (runInline) {
+        runGuarded(std::move(task));
+        return;
+    }
     // The task may destroy this worker as soon as the lock is released; the copy keeps the state.
     std::shared_ptr<State> shared = state;
     {

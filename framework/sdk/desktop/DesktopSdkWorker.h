@@ -17,7 +17,9 @@ class DesktopSdkWorker {
 public:
     using Clock = std::chrono::steady_clock;
 
-    DesktopSdkWorker();
+    // An inline worker runs every task at once on the posting thread, ignoring delays: headless
+    // runs use it so that the SDK answers on the same frame every time (replays stay exact).
+    explicit DesktopSdkWorker(bool runInline = false);
     ~DesktopSdkWorker();
     DesktopSdkWorker(const DesktopSdkWorker&) = delete;
     DesktopSdkWorker& operator=(const DesktopSdkWorker&) = delete;
@@ -43,6 +45,7 @@ private:
     static void runGuarded(std::function<void()> task);
 
     std::shared_ptr<State> state;
+    bool runInline = false;
     std::thread thread;
 };
 

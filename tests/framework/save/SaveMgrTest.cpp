@@ -55,6 +55,14 @@ TEST_F(SaveMgrTest, GoingToTheBackgroundWritesTheRecordResumingDoesNot) {
     EXPECT_EQ(stored().savePlayerEnergy->offlineTimeStamp, pktest::kStartSeconds + 9);
 }
 
+TEST_F(SaveMgrTest, ServicesInstalledAgainForTheSameEngineKeepTheManagers) {
+    SaveMgr* save = SaveMgr::Instance();
+    Services::Install(Services::Current());
+    EXPECT_EQ(SaveMgr::Instance(), save);
+    stopEngine();
+    EXPECT_NE(storedSave(), "");
+}
+
 TEST_F(SaveMgrTest, SaveStampsTheOfflineTimeBeforeWriting) {
     SaveMgr::Instance()->Save();
     setNow(pktest::kStartSeconds + 42);

@@ -1,0 +1,133 @@
+// The run core's per-frame cost and the save write.
+//
+// Goals: one frame of the game scene with 200 eggs laid at most 30 µs of simulation, with the
+// per-frame tag lookups and log lines (into the game's log file) included; a save write without
+// the disk flush under 20 µs.
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineComponents.h"
+#include "engine/log/LogSetup.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiComponents.h"
+#include "game/GameSetup.h"
+#include "game/run/Game.h"
+#include "game/run/Jump.h"
+#include "game/save/SaveData.h"
+#include "game/save/Savesystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 120.0f;
+
+std::filesystem::path benchDirectory() {
+    return std::filesystem::temp_directory_path() / ("eggclimb-run-bench-" + std::to_string(::getpid()));
+}
+
+// Lines go to the rotating log file as in the game, written by its worker thread.
+struct GameLog {
+    GameLog() {
+        engine::log::LogSetup::Settings settings;
+        settings.dataDir = benchDirectory();
+        engine::log::LogSetup::configure(settings);
+    }
+    ~GameLog() { engine::log::LogSetup::shutdown(); }
+};
+
+std::unique_ptr<engine::Engine> makeEngine() {
+    engine::EngineConfig config;
+    config.assetsRoot = EGGCLIMB_SOURCE_ASSETS;
+    config.dataDir = benchDirectory();
+    config.fixedStep = game::Game::fixedStep;
+    auto e = std::make_unique<engine::Engine>(config);
+    engine::registerEngineComponents(e->types());
+    engine::registerRenderComponents(e->types());
+    engine::registerUiComponents(e->types());
+    engine::registerAudioComponents(e->types());
+    game::registerGameComponents(e->types());
+    engine::installEngineSystems(*e);
+    engine::installRenderServices(*e);
+    engine::installUiServices(*e);
+    if (!e->system<engine::AudioSystem>()) engine::installAudio(*e);
+    return e;
+}
+
+void frames(engine::Engine& e, int n) {
+    for (int i = 0; i < n; ++i) {
+        e.input().beginFrame();
+        e.frame(kFrame);
+    }
+}
+
+// A started run in which the chicken has laid `eggs` eggs the way the hatch does, with the
+// camera following; `collapse` false keeps every egg in the column (the lookup's worst case).
+std::unique_ptr<engine::Engine> climbedScene(int eggs, bool collapse) {
+    auto e = makeEngine();
+    e->scenes().setBuildList({"scenes/Game"});
+    e->scenes().loadNow(0);
+    game::Game::started = true;
+    frames(*e, 2);
+    game::Jump* jump = e->world().findWithTag("Player")->getComponent<game::Jump>();
+    for (int i = 0; i < eggs; ++i) {
+        jump->Hatch();
+        jump->eggGains();
+        if (!collapse) game::Game::newEggs = 0;
+        frames(*e, 4);
+    }
+    frames(*e, 120);
+    return e;
+}
+
+void runFrames(benchmark::State& state, bool collapse) {
+    const GameLog log;
+    auto e = climbedScene(200, collapse);
+    for (auto _ : state) {
+        e->input().beginFrame();
+        e->frame(kFrame);
+    }
+    state.counters["eggObjects"] = static_cast<double>(e->world().findAllWithTag("Egg").size());
+    e->shutdown();
+}
+
+void gameSceneFrameWith200EggsLaid(benchmark::State& state) {
+    runFrames(state, true);
+}
+BENCHMARK(gameSceneFrameWith200EggsLaid)->Unit(benchmark::kMicrosecond);
+
+void gameSceneFrameWith200EggsStanding(benchmark::State& state) {
+    runFrames(state, false);
+}
+BENCHMARK(gameSceneFrameWith200EggsStanding)->Unit(benchmark::kMicrosecond);
+
+// The whole save path of the game (mirror, log line, encode, temporary file, rename), minus the
+// flush to the disk.
+void savePlayerWithoutFlush(benchmark::State& state) {
+    const GameLog log;
+    auto e = makeEngine();
+    std::filesystem::create_directories(benchDirectory());
+    game::SaveData& save = e->world().createObject("SaveData").addComponent<game::SaveData>();
+    game::Game::bestScore = 48210;
+    game::Game::allCoins = 2304;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::Savesystem::savePlayer(save, false));
+    e->shutdown();
+}
+BENCHMARK(savePlayerWithoutFlush)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(benchDirectory());
+    return 0;
+}

@@ -1,0 +1,16 @@
+# Installation as desktop users expect: the program in bin/, its assets under
+# share/eggclimb/, a menu entry and an icon under share/.
+include(GNUInstallDirs)
+
+if(TARGET eggclimb)
+  install(TARGETS eggclimb RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The program looks for ../share/eggclimb/assets next to itself. Test scenes stay out.
+set(eggclimb_assets_dir ${CMAKE_INSTALL_DATADIR}/eggclimb/assets)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${eggclimb_assets_dir} REGEX "/scenes/test(/|$)" EXCLUDE)
+# Sounds are generated into the build tree.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/sounds/ DESTINATION ${eggclimb_assets_dir}/sounds OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/eggclimb.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/eggclimb.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
