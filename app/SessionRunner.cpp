@@ -76,6 +76,26 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+#ifdef EGGCLIMB_WINDOWED
+int runInWindow(engine::Engine& engine, const AppOptions& options) {
+    platform::WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.fullscreen = options.fullscreen;
+    w.dev = options.dev;
+    w.screenshot = options.screenshot;
+    w.frames = options.frames > 0 ? options.frames : 0;
+    if (!options.safeArea.empty()) {
+        w.safeArea = platform::WindowOptions::parseSafeArea(options.safeArea);
+        if (!w.safeArea) {
+            std::cerr << "eggclimb: --safe-area wants x,y,w,h in pixels\n";
+            return 2;
+        }
+    }
+    return platform::runWindowed(engine, w);
+}
+#endif
+
 int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t seed) {
     platform::HeadlessOptions h;
     h.seed = seed;

@@ -11,9 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FrameComposer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/FrameComposer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "platform/sdl/FontLocator.h"
@@ -34,10 +34,13 @@ namespace {
 class Counter : public engine::Component {
 public:
     int value = 0;
-    void onUpdate() override { gameObject().getComponent<engine::Text>()->setText(std::to_string(value += 7)); }
+    void onUpdate() override {
+        gameObject().getComponent<engine::Text>()->setText(std::to_string(value += 7));
+    }
 };
 
-engine::GameObject& uiObject(engine::World& w, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size) {
+engine::GameObject& uiObject(engine::World& w, engine::Transform& parent, engine::Vec2 anchor,
+                             engine::Vec2 size) {
     engine::GameObject& o = w.createObject("ui");
     o.transform().setParent(&parent, false);
     auto& r = o.addComponent<engine::RectTransform>();
@@ -58,8 +61,9 @@ void buildWorld(engine::Engine& e) {
         bg.addComponent<engine::SpriteRenderer>().setSprite({"backgrounds/forest_a"});
         bg.transform().setLocalScale({1, 0.5f, 1});
     }
-    const std::array<const char*, 8> sprites{"eggs/egg", "pickups/coin", "hazards/saw", "chicken/default_idle",
-                                             "hazards/acorn", "pickups/pepper", "fx/sparkle", "hazards/mask"};
+    const std::array<const char*, 8> sprites{
+        "eggs/egg",      "pickups/coin",   "hazards/saw", "chicken/default_idle",
+        "hazards/acorn", "pickups/pepper", "fx/sparkle",  "hazards/mask"};
     for (int i = 0; i < 298; ++i) {
         engine::GameObject& o = w.createObject("s");
         o.transform().setPosition({-3.0f + 6.0f * float(i % 17) / 16, -5.5f + 11.0f * float(i / 17) / 17, 0});
@@ -75,18 +79,21 @@ void buildUi(engine::Engine& e) {
     engine::World& w = e.world();
     engine::GameObject& canvas = w.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
-    const std::array<const char*, 6> icons{"ui/button_pause", "ui/icon_coin", "ui/hud_plate", "ui/button_hatch",
-                                           "ui/energy_3", "ui/icon_star"};
+    const std::array<const char*, 6> icons{"ui/button_pause", "ui/icon_coin", "ui/hud_plate",
+                                           "ui/button_hatch", "ui/energy_3",  "ui/icon_star"};
     for (int i = 0; i < 30; ++i) {
         engine::GameObject& o =
-            uiObject(w, canvas.transform(), {0.1f + 0.8f * float(i % 6) / 5, 0.05f + 0.9f * float(i / 6) / 5}, {160, 160});
+            uiObject(w, canvas.transform(), {0.1f + 0.8f * float(i % 6) / 5, 0.05f + 0.9f * float(i / 6) / 5},
+                     {160, 160});
         auto& img = o.addComponent<engine::Image>();
-        if (i % 5 != 4) img.setSprite({icons[std::size_t(i) % icons.size()]});
-        else img.setColor({0, 0, 0, 0.4f}); // a plain dimmer panel
+        if (i % 5 != 4)
+            img.setSprite({icons[std::size_t(i) % icons.size()]});
+        else
+            img.setColor({0, 0, 0, 0.4f}); // a plain dimmer panel
     }
     for (int i = 0; i < 10; ++i) {
-        engine::GameObject& o = uiObject(w, canvas.transform(), {0.25f + 0.5f * float(i % 2), 0.1f + 0.2f * float(i / 2)},
-                                         {400, 100});
+        engine::GameObject& o = uiObject(
+            w, canvas.transform(), {0.25f + 0.5f * float(i % 2), 0.1f + 0.2f * float(i / 2)}, {400, 100});
         auto& t = o.addComponent<engine::Text>();
         t.setFontSize(64);
         t.setColor({1, 1, 1, 1});
@@ -112,7 +119,8 @@ void BM_BusyFrameSoftware(benchmark::State& state) {
         buildUi(e);
         platform::SdlRenderer renderer(sdl, e.assets(), platform::FontLocator::find(), false);
         e.setRenderer(&renderer);
-        for (int i = 0; i < 30; ++i) e.frame(1.0f / 120); // rasterise and cache first
+        for (int i = 0; i < 30; ++i)
+            e.frame(1.0f / 120); // rasterise and cache first
         double total = 0;
         long frames = 0;
         for (auto _ : state) {

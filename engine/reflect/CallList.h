@@ -39,8 +39,7 @@ private:
 // Reads a call list; broken entries are left out and reported through `err`.
 bool readCallList(const nlohmann::json& j, CallList& out, LoadContext& ctx, std::string& err);
 
-template <>
-struct FieldCodec<CallList> {
+template <> struct FieldCodec<CallList> {
     static const char* typeName() { return "call list"; }
     static bool read(const nlohmann::json& j, CallList& out, LoadContext& ctx, std::string& err) {
         return readCallList(j, out, ctx, err);

@@ -7,7 +7,8 @@
 namespace engine {
 
 void Camera::reflect(TypeBuilder<Camera>& b) {
-    b.field("orthographicSize", &Camera::orthographicSize_).field("backgroundColor", &Camera::backgroundColor_);
+    b.field("orthographicSize", &Camera::orthographicSize_)
+        .field("backgroundColor", &Camera::backgroundColor_);
 }
 
 float Camera::pixelsPerUnit(const Screen& screen) const {
@@ -33,8 +34,12 @@ Bounds Camera::viewBounds(const Screen& screen) const {
     return {{c.x, c.y, 0}, {screen.width() * 0.5f / ppu, screen.height() * 0.5f / ppu, 0}};
 }
 
-Vec2 Camera::worldToScreenPoint(Vec3 world) const { return worldToScreenPoint(world, engine().screen()); }
-Vec3 Camera::screenToWorldPoint(Vec2 point) const { return screenToWorldPoint(point, engine().screen()); }
+Vec2 Camera::worldToScreenPoint(Vec3 world) const {
+    return worldToScreenPoint(world, engine().screen());
+}
+Vec3 Camera::screenToWorldPoint(Vec2 point) const {
+    return screenToWorldPoint(point, engine().screen());
+}
 
 Camera* Camera::main(const World& world) {
     if (GameObject* tagged = world.findWithTag("MainCamera"))
@@ -42,7 +47,8 @@ Camera* Camera::main(const World& world) {
     for (GameObject* o : world.allObjects()) {
         if (o->isDestroyed() || !o->activeInHierarchy()) continue;
         for (const auto& c : o->components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled() && !cam->isDestroyed()) return cam;
+            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled() && !cam->isDestroyed())
+                return cam;
     }
     return nullptr;
 }

@@ -23,7 +23,9 @@ Vec2 SpriteCatalog::pixelSize(std::string_view id) {
     return size;
 }
 
-SpriteCatalog* SpriteCatalog::find(const Engine& engine) { return engine.system<SpriteCatalog>(); }
+SpriteCatalog* SpriteCatalog::find(const Engine& engine) {
+    return engine.system<SpriteCatalog>();
+}
 
 Vec2 SpriteCatalog::readPixelSize(const AssetDatabase& assets, std::string_view id) {
     const auto path = assets.spritePath(id);

@@ -35,7 +35,8 @@ void SpriteDrawCollector::collect(Engine& engine, DrawList& out) {
             return a.renderer->sortingOrder() < b.renderer->sortingOrder();
         return a.z > b.z;
     });
-    for (const Entry& e : sorted_) addItem(*e.renderer, *camera, engine, out);
+    for (const Entry& e : sorted_)
+        addItem(*e.renderer, *camera, engine, out);
 }
 
 void SpriteDrawCollector::addItem(const SpriteRenderer& r, const Camera& camera, Engine& engine,

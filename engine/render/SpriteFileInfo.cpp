@@ -11,11 +11,15 @@ namespace engine {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,7 +42,8 @@ std::optional<std::string_view> svgTag(std::string_view text) {
             continue;
         }
         const std::size_t after = at + 4;
-        if (text.substr(at, 4) == "<svg" && after < text.size() && (isSpace(text[after]) || text[after] == '>'))
+        if (text.substr(at, 4) == "<svg" && after < text.size() &&
+            (isSpace(text[after]) || text[after] == '>'))
             break;
         ++at;
     }
@@ -50,7 +55,8 @@ std::optional<std::string_view> svgTag(std::string_view text) {
 
 std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
     std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
     return v;
 }
 
@@ -59,17 +65,21 @@ std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
 std::optional<std::string_view> SpriteFileInfo::attribute(std::string_view tag, std::string_view name) {
     std::size_t i = 0;
     while (i < tag.size()) {
-        while (i < tag.size() && isSpace(tag[i])) ++i;
+        while (i < tag.size() && isSpace(tag[i]))
+            ++i;
         const std::size_t nameStart = i;
-        while (i < tag.size() && tag[i] != '=' && !isSpace(tag[i])) ++i;
+        while (i < tag.size() && tag[i] != '=' && !isSpace(tag[i]))
+            ++i;
         const std::string_view attr = tag.substr(nameStart, i - nameStart);
-        while (i < tag.size() && isSpace(tag[i])) ++i;
+        while (i < tag.size() && isSpace(tag[i]))
+            ++i;
         if (i >= tag.size() || tag[i] != '=') {
             if (attr.empty()) ++i;
             continue;
         }
         ++i;
-        while (i < tag.size() && isSpace(tag[i])) ++i;
+        while (i < tag.size() && isSpace(tag[i]))
+            ++i;
         if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
         const char quote = tag[i++];
         const std::size_t end = tag.find(quote, i);
@@ -89,8 +99,13 @@ std::optional<float> SpriteFileInfo::parseLength(std::string_view value) {
         float scale;
     };
     static constexpr std::array<Unit, 7> kUnits{{
-        {"", 1.0f}, {"px", 1.0f}, {"pt", 96.0f / 72.0f}, {"pc", 16.0f}, {"mm", 96.0f / 25.4f},
-        {"cm", 96.0f / 2.54f}, {"in", 96.0f},
+        {"", 1.0f},
+        {"px", 1.0f},
+        {"pt", 96.0f / 72.0f},
+        {"pc", 16.0f},
+        {"mm", 96.0f / 25.4f},
+        {"cm", 96.0f / 2.54f},
+        {"in", 96.0f},
     }};
     for (const Unit& u : kUnits)
         if (unit == u.name) return *v * u.scale;

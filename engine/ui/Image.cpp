@@ -17,7 +17,8 @@ Vec2 Image::spritePixelSize() const {
     if (sizedId_ != sprite_.id) {
         Engine& e = engine();
         SpriteCatalog* catalog = SpriteCatalog::find(e);
-        size_ = catalog ? catalog->pixelSize(sprite_.id) : SpriteCatalog::readPixelSize(e.assets(), sprite_.id);
+        size_ =
+            catalog ? catalog->pixelSize(sprite_.id) : SpriteCatalog::readPixelSize(e.assets(), sprite_.id);
         sizedId_ = sprite_.id;
     }
     return size_;

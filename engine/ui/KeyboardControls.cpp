@@ -9,16 +9,29 @@ namespace engine {
 
 void KeyboardControls::setHeld(Key key, bool held) {
     switch (key) {
-    case Key::Space: space_ = held; break;
-    case Key::Up: up_ = held; break;
-    case Key::Enter: enter_ = held; break;
-    case Key::Left: left_ = held; break;
-    case Key::Right: right_ = held; break;
-    default: break;
+    case Key::Space:
+        space_ = held;
+        break;
+    case Key::Up:
+        up_ = held;
+        break;
+    case Key::Enter:
+        enter_ = held;
+        break;
+    case Key::Left:
+        left_ = held;
+        break;
+    case Key::Right:
+        right_ = held;
+        break;
+    default:
+        break;
     }
 }
 
-void KeyboardControls::releaseAll() { space_ = up_ = enter_ = left_ = right_ = false; }
+void KeyboardControls::releaseAll() {
+    space_ = up_ = enter_ = left_ = right_ = false;
+}
 
 void KeyboardControls::beforeUpdate(Engine& engine) {
     updateHatch(engine);
@@ -64,7 +77,8 @@ void KeyboardControls::updateSteer(Engine& engine) {
         steering_ = true;
         return;
     }
-    const float step = settings_.steerSpeed * static_cast<float>(screen.width()) * engine.time().unscaledDeltaTime();
+    const float step =
+        settings_.steerSpeed * static_cast<float>(screen.width()) * engine.time().unscaledDeltaTime();
     steerAt_.x += static_cast<float>(dir) * step;
     input.pointerMove(steerAt_);
 }

@@ -38,8 +38,12 @@ void Slider::set(float v, bool notify) {
         if (h) h(value_);
 }
 
-void Slider::setValue(float v) { set(v, true); }
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 void Slider::setMinValue(float v) {
     minValue_ = v;
@@ -63,7 +67,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(minValue_ + (maxValue_ - minValue_) * t); }
+void Slider::setNormalizedValue(float t) {
+    setValue(minValue_ + (maxValue_ - minValue_) * t);
+}
 
 void Slider::onCreate() {
     value_ = clamped(value_); // asset values may lie outside the range

@@ -9,11 +9,12 @@ namespace engine {
 
 std::optional<TextAlignment> textAlignmentFromName(std::string_view name) {
     std::string key;
-    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name)
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (const auto at = key.find("centre"); at != std::string::npos) key.replace(at, 6, "center");
     static constexpr std::array<std::string_view, 9> kNames{
-        "upperleft", "uppercenter", "upperright", "middleleft", "middlecenter",
-        "middleright", "lowerleft", "lowercenter", "lowerright",
+        "upperleft",   "uppercenter", "upperright",  "middleleft", "middlecenter",
+        "middleright", "lowerleft",   "lowercenter", "lowerright",
     };
     const auto it = std::find(kNames.begin(), kNames.end(), key);
     if (it == kNames.end()) return std::nullopt;

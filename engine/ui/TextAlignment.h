@@ -9,9 +9,15 @@
 namespace engine {
 
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // Case-insensitive; "Centre" is accepted for "Center".
@@ -19,8 +25,7 @@ std::optional<TextAlignment> textAlignmentFromName(std::string_view name);
 // x: 0 left, 0.5 centre, 1 right; y: 0 bottom, 0.5 middle, 1 top.
 Vec2 alignmentFractions(TextAlignment a);
 
-template <>
-struct FieldCodec<TextAlignment> {
+template <> struct FieldCodec<TextAlignment> {
     static const char* typeName() { return "text alignment"; }
     static bool read(const nlohmann::json& j, TextAlignment& out, LoadContext&, std::string& err) {
         if (j.is_string())

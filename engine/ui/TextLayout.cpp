@@ -4,7 +4,8 @@ namespace engine {
 
 float TextLayout::width(const std::vector<float>& advances, std::size_t begin, std::size_t end) {
     float w = 0;
-    for (std::size_t i = begin; i < end; ++i) w += advances[i];
+    for (std::size_t i = begin; i < end; ++i)
+        w += advances[i];
     return w;
 }
 
@@ -25,10 +26,12 @@ void TextLayout::breakLines(std::u32string_view text, const std::vector<float>& 
         }
         if (maxWidth > 0 && i > start && w + advances[i] > maxWidth && c != U' ') {
             std::size_t space = i;
-            while (space > start && text[space - 1] != U' ') --space;
+            while (space > start && text[space - 1] != U' ')
+                --space;
             std::size_t end = space > start ? space - 1 : i;
             std::size_t next = space > start ? space : i;
-            while (end > start && text[end - 1] == U' ') --end;
+            while (end > start && text[end - 1] == U' ')
+                --end;
             out.push_back({start, end, width(advances, start, end)});
             start = next;
             w = width(advances, start, i);
@@ -63,7 +66,8 @@ void TextLayout::decodeUtf8(std::string_view in, std::u32string& out) {
             }
             cp = (cp << 6) | (cb & 0x3F);
         }
-        const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+        const bool overlong =
+            (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
         if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(0xFFFD);
             ++i;

@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
-Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // The largest box of the sprite's aspect inside `size`.
 Vec2 fitAspect(Vec2 size, Vec2 sprite) {

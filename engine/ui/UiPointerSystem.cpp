@@ -50,7 +50,8 @@ bool UiPointerSystem::handlesPointer(const GameObject& object) const {
         if (dynamic_cast<const RectTransform*>(p) || dynamic_cast<const Image*>(p) ||
             dynamic_cast<const Text*>(p) || dynamic_cast<const Canvas*>(p))
             continue;
-        if (p->typeInfo() && std::find(passive_.begin(), passive_.end(), p->typeInfo()->name) != passive_.end())
+        if (p->typeInfo() &&
+            std::find(passive_.begin(), passive_.end(), p->typeInfo()->name) != passive_.end())
             continue;
         return true;
     }
@@ -58,7 +59,8 @@ bool UiPointerSystem::handlesPointer(const GameObject& object) const {
 }
 
 GameObject* UiPointerSystem::receiverFor(GameObject* hit) const {
-    for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+    for (GameObject* o = hit; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
         if (handlesPointer(*o)) return o;
         if (auto* c = o->getComponent<Canvas>(); c && c->isRoot()) break; // events stay inside the canvas
     }
@@ -78,7 +80,8 @@ void UiPointerSystem::press(int pointer, GameObject& receiver, Vec2 screen) {
 }
 
 void UiPointerSystem::release(int pointer, Vec2 screen, GameObject* over) {
-    const auto it = std::find_if(pressed_.begin(), pressed_.end(), [pointer](const auto& p) { return p.first == pointer; });
+    const auto it = std::find_if(pressed_.begin(), pressed_.end(),
+                                 [pointer](const auto& p) { return p.first == pointer; });
     if (it == pressed_.end()) return;
     GameObject* object = it->second.get();
     pressed_.erase(it);
@@ -95,7 +98,8 @@ void UiPointerSystem::release(int pointer, Vec2 screen, GameObject* over) {
 void UiPointerSystem::send(GameObject& object, bool down, Vec2 screen, int pointer) {
     // Hooks may add or destroy components: address them by id.
     std::vector<ComponentId> ids;
-    for (const auto& c : object.components()) ids.push_back(c->id());
+    for (const auto& c : object.components())
+        ids.push_back(c->id());
     World& world = object.world();
     const PointerEvent e{screen.x, screen.y, pointer};
     for (ComponentId id : ids) {

@@ -14,8 +14,7 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* firstOf(const GameObject& o) {
+template <class T> T* firstOf(const GameObject& o) {
     for (const auto& c : o.components())
         if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed()) return t;
     return nullptr;
@@ -29,7 +28,8 @@ void UiTree::rebuild(World& world) {
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     nodes_.clear();
-    for (Canvas* c : canvases_) addSubtree(c->gameObject(), *c);
+    for (Canvas* c : canvases_)
+        addSubtree(c->gameObject(), *c);
 }
 
 void UiTree::addSubtree(GameObject& object, Canvas& canvas) {
@@ -57,7 +57,8 @@ UiTree::Box UiTree::box(const GameObject& object, const Rect& local) {
     const Transform& t = object.transform();
     const Vec3 scale = t.lossyScale();
     const Vec3 c = t.transformPoint({local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0});
-    return {{c.x, c.y}, {local.width * std::fabs(scale.x), local.height * std::fabs(scale.y)}, t.eulerAngles().z};
+    return {
+        {c.x, c.y}, {local.width * std::fabs(scale.x), local.height * std::fabs(scale.y)}, t.eulerAngles().z};
 }
 
 bool UiTree::contains(const GameObject& object, Vec2 screen) {

@@ -52,7 +52,8 @@ std::optional<FontFace> FontLocator::find(const std::filesystem::path& configure
         return face;
     }
     if (any || face) {
-        engine::log::error("No installed font covers Chinese (install fonts-wqy-microhei); Chinese texts show as boxes");
+        engine::log::error(
+            "No installed font covers Chinese (install fonts-wqy-microhei); Chinese texts show as boxes");
         return any ? any : face;
     }
     engine::log::error("No font found: texts are not drawn");

@@ -10,7 +10,8 @@ float FramePacer::delta(Clock::time_point previous, Clock::time_point now) {
     return std::clamp(s, 0.0f, kMaxDelta);
 }
 
-FramePacer::Clock::time_point FramePacer::nextDeadline(Clock::time_point deadline, Clock::time_point now, int fps) {
+FramePacer::Clock::time_point FramePacer::nextDeadline(Clock::time_point deadline, Clock::time_point now,
+                                                       int fps) {
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     const auto next = deadline + period;
     // Far behind (a stall, or frames slower than the target): start again from now

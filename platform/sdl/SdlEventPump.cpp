@@ -8,7 +8,8 @@ namespace platform {
 SdlEventPump::Result SdlEventPump::pump(const ViewMapping& view) {
     Result result;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e, view, result);
+    while (SDL_PollEvent(&e))
+        handle(e, view, result);
     return result;
 }
 
@@ -19,19 +20,34 @@ void SdlEventPump::merge(Result& result, std::optional<bool> paused) {
 
 void SdlEventPump::handle(const SDL_Event& e, const ViewMapping& view, Result& result) {
     switch (e.type) {
-    case SDL_QUIT: result.quit = true; break;
-    case SDL_WINDOWEVENT: handleWindow(e.window, result); break;
-    case SDL_APP_WILLENTERBACKGROUND: merge(result, focus_.setBackground(true)); break;
-    case SDL_APP_DIDENTERFOREGROUND: merge(result, focus_.setBackground(false)); break;
+    case SDL_QUIT:
+        result.quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindow(e.window, result);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        merge(result, focus_.setBackground(true));
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        merge(result, focus_.setBackground(false));
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: handleMouse(e, view); break;
+    case SDL_MOUSEMOTION:
+        handleMouse(e, view);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION: handleFinger(e.tfinger, view); break;
+    case SDL_FINGERMOTION:
+        handleFinger(e.tfinger, view);
+        break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: handleKey(e.key); break;
-    default: break;
+    case SDL_KEYUP:
+        handleKey(e.key);
+        break;
+    default:
+        break;
     }
 }
 
@@ -42,12 +58,21 @@ void SdlEventPump::handleWindow(const SDL_WindowEvent& w, Result& result) {
         if (keys_) keys_->releaseAll();
         merge(result, focus_.setFocused(false));
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: merge(result, focus_.setFocused(true)); break;
-    case SDL_WINDOWEVENT_MINIMIZED: merge(result, focus_.setMinimized(true)); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        merge(result, focus_.setFocused(true));
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        merge(result, focus_.setMinimized(true));
+        break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: merge(result, focus_.setMinimized(false)); break;
-    case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;
-    default: break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        merge(result, focus_.setMinimized(false));
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        result.quit = true;
+        break;
+    default:
+        break;
     }
 }
 

@@ -63,8 +63,8 @@ SdlGlyphCache::Glyph SdlGlyphCache::make(TTF_Font* f, char32_t cp, SDL_Color col
 const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(int pixels, char32_t cp, SDL_Color color) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
     const Key key{(static_cast<std::uint64_t>(pixels) << 32) | static_cast<std::uint32_t>(cp),
-                  (std::uint32_t(color.r) << 24) | (std::uint32_t(color.g) << 16) | (std::uint32_t(color.b) << 8) |
-                      color.a};
+                  (std::uint32_t(color.r) << 24) | (std::uint32_t(color.g) << 16) |
+                      (std::uint32_t(color.b) << 8) | color.a};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     TTF_Font* f = font(pixels);
     if (!f) return blank_;

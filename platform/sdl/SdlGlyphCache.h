@@ -55,7 +55,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.sizeAndCodePoint ^ (std::uint64_t(k.color) << 21)); }
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::uint64_t>()(k.sizeAndCodePoint ^ (std::uint64_t(k.color) << 21));
+        }
     };
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     Glyph blank_;

@@ -11,16 +11,19 @@ namespace platform {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_Rect toSdl(const engine::Rect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+            static_cast<int>(r.height)};
 }
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const engine::AssetDatabase& assets, std::optional<FontFace> font,
-                         bool present)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const engine::AssetDatabase& assets,
+                         std::optional<FontFace> font, bool present)
     : renderer_(renderer), textures_(renderer, assets), glyphs_(renderer, std::move(font)),
       text_(renderer, glyphs_), present_(present) {}
 
@@ -43,7 +46,8 @@ void SdlRenderer::render(engine::Engine& engine) {
         const engine::Color bg = list_.background();
         SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
         SDL_RenderFillRect(renderer_, nullptr);
-        for (const engine::DrawItem& item : list_.items()) draw(item, vp.h);
+        for (const engine::DrawItem& item : list_.items())
+            draw(item, vp.h);
         SDL_RenderSetViewport(renderer_, nullptr);
     }
     if (screenshot_) {
@@ -57,9 +61,15 @@ void SdlRenderer::render(engine::Engine& engine) {
 
 void SdlRenderer::draw(const engine::DrawItem& item, int viewHeight) {
     switch (item.kind) {
-    case engine::DrawKind::Sprite: drawSprite(item, viewHeight); break;
-    case engine::DrawKind::Rect: drawRect(item, viewHeight); break;
-    case engine::DrawKind::Text: text_.draw(item, viewHeight); break;
+    case engine::DrawKind::Sprite:
+        drawSprite(item, viewHeight);
+        break;
+    case engine::DrawKind::Rect:
+        drawRect(item, viewHeight);
+        break;
+    case engine::DrawKind::Text:
+        text_.draw(item, viewHeight);
+        break;
     }
 }
 
@@ -67,9 +77,11 @@ void SdlRenderer::drawSprite(const engine::DrawItem& item, int viewHeight) {
     const int w = static_cast<int>(std::lround(item.size.x));
     const int h = static_cast<int>(std::lround(item.size.y));
     if (w < 1 || h < 1 || !item.sprite) return;
-    const SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b), channel(item.color.a)};
+    const SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b),
+                         channel(item.color.a)};
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (const auto* t = textures_.turned(*item.sprite, w, h, tint, item.angle, static_cast<SDL_RendererFlip>(flip))) {
+    if (const auto* t =
+            textures_.turned(*item.sprite, w, h, tint, item.angle, static_cast<SDL_RendererFlip>(flip))) {
         drawPrepared(*t, item.center, viewHeight);
         return;
     }
@@ -95,7 +107,8 @@ void SdlRenderer::drawSprite(const engine::DrawItem& item, int viewHeight) {
 
 void SdlRenderer::drawPrepared(const SdlTextureCache::Texture& tex, engine::Vec2 center, int viewHeight) {
     const SDL_Rect dst{static_cast<int>(std::lround(center.x - tex.width * 0.5f)),
-                       static_cast<int>(std::lround(viewHeight - center.y - tex.height * 0.5f)), tex.width, tex.height};
+                       static_cast<int>(std::lround(viewHeight - center.y - tex.height * 0.5f)), tex.width,
+                       tex.height};
     SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex.texture, 255);
     SDL_SetTextureBlendMode(tex.texture, tex.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -103,7 +116,8 @@ void SdlRenderer::drawPrepared(const SdlTextureCache::Texture& tex, engine::Vec2
 }
 
 void SdlRenderer::drawRect(const engine::DrawItem& item, int viewHeight) {
-    const SDL_Color c{channel(item.color.r), channel(item.color.g), channel(item.color.b), channel(item.color.a)};
+    const SDL_Color c{channel(item.color.r), channel(item.color.g), channel(item.color.b),
+                      channel(item.color.a)};
     const float cx = item.center.x, cy = static_cast<float>(viewHeight) - item.center.y;
     const float hw = item.size.x * 0.5f, hh = item.size.y * 0.5f;
     if (std::fabs(item.angle) < 0.01f) {

@@ -20,7 +20,8 @@ SdlSession::SdlSession(bool allowDummyVideo) {
         video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     if (!video_) {
-        engine::log::error("Cannot open the display: {0} (SDL_VIDEODRIVER=dummy runs without one)", SDL_GetError());
+        engine::log::error("Cannot open the display: {0} (SDL_VIDEODRIVER=dummy runs without one)",
+                           SDL_GetError());
         return;
     }
     SDL_StopTextInput();

@@ -7,7 +7,9 @@ namespace platform {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 } // namespace
 
@@ -15,7 +17,8 @@ void SdlTextDrawer::draw(const engine::DrawItem& item, int viewHeight) {
     if (!item.text || item.text->empty() || !glyphs_.ok()) return;
     const int pixels = static_cast<int>(std::lround(item.fontPixels));
     engine::TextLayout::decodeUtf8(*item.text, codePoints_);
-    const SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b), channel(item.color.a)};
+    const SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b),
+                         channel(item.color.a)};
     advances_.resize(codePoints_.size());
     for (std::size_t i = 0; i < codePoints_.size(); ++i)
         advances_[i] = static_cast<float>(glyphs_.glyph(pixels, codePoints_[i], tint).advance);
@@ -34,7 +37,8 @@ void SdlTextDrawer::draw(const engine::DrawItem& item, int viewHeight) {
     }
 }
 
-void SdlTextDrawer::drawLine(const engine::TextLayout::Line& line, int pixels, float x, float y, SDL_Color tint) {
+void SdlTextDrawer::drawLine(const engine::TextLayout::Line& line, int pixels, float x, float y,
+                             SDL_Color tint) {
     for (std::size_t i = line.begin; i < line.end; ++i) {
         const SdlGlyphCache::Glyph& g = glyphs_.glyph(pixels, codePoints_[i], tint);
         if (g.texture) {

@@ -56,7 +56,8 @@ SDL_Surface* resized(SDL_Surface* s, int w, int h) {
 
 bool allOpaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
@@ -67,13 +68,14 @@ SDL_Surface* tintedCopy(const SDL_Surface* src, SDL_Color t) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     for (int y = 0; y < src->h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
         auto* o = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < src->w; ++x) {
             const Uint32 p = in[x];
             auto mul = [](Uint32 v, Uint8 k) { return (v * k + 127) / 255; };
-            o[x] = (mul(p >> 24, t.a) << 24) | (mul((p >> 16) & 0xFF, t.r) << 16) | (mul((p >> 8) & 0xFF, t.g) << 8) |
-                   mul(p & 0xFF, t.b);
+            o[x] = (mul(p >> 24, t.a) << 24) | (mul((p >> 16) & 0xFF, t.r) << 16) |
+                   (mul((p >> 8) & 0xFF, t.g) << 8) | mul(p & 0xFF, t.b);
         }
     }
     return out;
@@ -90,7 +92,8 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, const engine::AssetData
 
 SdlTextureCache::~SdlTextureCache() {
     clear();
-    for (auto& [id, s] : sprites_) SDL_FreeSurface(s.source);
+    for (auto& [id, s] : sprites_)
+        SDL_FreeSurface(s.source);
 }
 
 void SdlTextureCache::release(Entry& e) {
@@ -101,7 +104,8 @@ void SdlTextureCache::release(Entry& e) {
 
 void SdlTextureCache::clear() {
     for (auto& [id, s] : sprites_) {
-        for (Entry& e : s.entries) release(e);
+        for (Entry& e : s.entries)
+            release(e);
         s.entries.clear();
     }
     bytes_ = 0;
@@ -114,7 +118,8 @@ std::size_t SdlTextureCache::entryBytes(const Entry& e) {
 
 std::size_t SdlTextureCache::textureCount() const {
     std::size_t n = 0;
-    for (const auto& [id, s] : sprites_) n += s.entries.size();
+    for (const auto& [id, s] : sprites_)
+        n += s.entries.size();
     return n;
 }
 
@@ -165,7 +170,8 @@ bool SdlTextureCache::probe(const std::string& id, Sprite& s) {
     return true;
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::get(const std::string& id, int width, int height, SDL_Color tint) {
+const SdlTextureCache::Texture* SdlTextureCache::get(const std::string& id, int width, int height,
+                                                     SDL_Color tint) {
     Sprite& s = sprites_[id];
     if (!s.probed && !probe(id, s)) return nullptr;
     if (s.failed) return nullptr;
@@ -187,13 +193,15 @@ const SdlTextureCache::Texture* SdlTextureCache::get(const std::string& id, int 
 SdlTextureCache::Entry* SdlTextureCache::find(Sprite& s, int width, int height, std::uint32_t tint, int turn,
                                               int flip) {
     for (Entry& e : s.entries)
-        if (e.wantedWidth == width && e.wantedHeight == height && e.tint == tint && e.turn == turn && e.flip == flip)
+        if (e.wantedWidth == width && e.wantedHeight == height && e.tint == tint && e.turn == turn &&
+            e.flip == flip)
             return &e;
     return nullptr;
 }
 
 const SdlTextureCache::Texture* SdlTextureCache::turned(const std::string& id, int width, int height,
-                                                        SDL_Color tint, float degrees, SDL_RendererFlip flip) {
+                                                        SDL_Color tint, float degrees,
+                                                        SDL_RendererFlip flip) {
     if (!software_) return nullptr;
     const int steps = static_cast<int>(360.0f / kTurnStep);
     const int turn = ((static_cast<int>(std::lround(degrees / kTurnStep)) % steps) + steps) % steps;
@@ -213,13 +221,14 @@ const SdlTextureCache::Texture* SdlTextureCache::turned(const std::string& id, i
     return &e->tex;
 }
 
-SdlTextureCache::Entry* SdlTextureCache::makeTurned(Sprite& s, const Texture& src, SDL_Color mod, int turn, int flip,
-                                                    int wantedWidth, int wantedHeight) {
+SdlTextureCache::Entry* SdlTextureCache::makeTurned(Sprite& s, const Texture& src, SDL_Color mod, int turn,
+                                                    int flip, int wantedWidth, int wantedHeight) {
     const double a = turn * kTurnStep * 3.14159265358979 / 180.0;
     const double c = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
     const int w = static_cast<int>(std::ceil(src.width * c + src.height * sn - 1e-6));
     const int h = static_cast<int>(std::ceil(src.width * sn + src.height * c - 1e-6));
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return nullptr;
     // Draw the turned sprite into the new texture once, keeping the caller's drawing state.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -301,8 +310,9 @@ SdlTextureCache::Entry* SdlTextureCache::tinted(const std::string& id, Sprite& s
     return keep(id, s, copy, w, h, pack(tint), false);
 }
 
-SdlTextureCache::Entry* SdlTextureCache::keep(const std::string& id, Sprite& s, SDL_Surface* argb, int wantedWidth,
-                                              int wantedHeight, std::uint32_t tint, bool keepPixels) {
+SdlTextureCache::Entry* SdlTextureCache::keep(const std::string& id, Sprite& s, SDL_Surface* argb,
+                                              int wantedWidth, int wantedHeight, std::uint32_t tint,
+                                              bool keepPixels) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb);
     if (!texture) {
         fail(id, s, "cannot make a texture", SDL_GetError());
@@ -340,7 +350,8 @@ void SdlTextureCache::evict() {
     for (auto& [id, s] : sprites_)
         for (std::size_t i = 0; i < s.entries.size(); ++i)
             if (s.entries[i].lastUsed < frame_) all.push_back({s.entries[i].lastUsed, &s, i});
-    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    std::sort(all.begin(), all.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
     std::vector<std::pair<Sprite*, std::size_t>> gone;
     for (const Candidate& c : all) {
         if (bytes_ <= budget_ * 3 / 4) break;

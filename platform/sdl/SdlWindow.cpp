@@ -10,7 +10,8 @@
 
 namespace platform {
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, const engine::AssetDatabase& assets) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options,
+                                           const engine::AssetDatabase& assets) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int w = std::clamp(options.width, 90, 16384), h = std::clamp(options.height, 160, 16384);

@@ -7,11 +7,11 @@
 namespace platform {
 
 struct ViewMapping {
-    float windowWidth = 1;  // points
+    float windowWidth = 1; // points
     float windowHeight = 1;
-    float outputWidth = 1;  // pixels
+    float outputWidth = 1; // pixels
     float outputHeight = 1;
-    engine::Rect view;      // game view in output pixels, origin top-left
+    engine::Rect view; // game view in output pixels, origin top-left
 
     engine::Vec2 fromWindow(float x, float y) const {
         const float px = x * outputWidth / windowWidth - view.x;
@@ -19,7 +19,9 @@ struct ViewMapping {
         return {px, view.height - py};
     }
     // Touch positions come as fractions of the window.
-    engine::Vec2 fromNormalized(float fx, float fy) const { return fromWindow(fx * windowWidth, fy * windowHeight); }
+    engine::Vec2 fromNormalized(float fx, float fy) const {
+        return fromWindow(fx * windowWidth, fy * windowHeight);
+    }
 };
 
 } // namespace platform

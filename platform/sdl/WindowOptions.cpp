@@ -10,11 +10,13 @@ std::optional<engine::Rect> WindowOptions::parseSafeArea(std::string_view text) 
     float v[4] = {};
     std::string_view rest = text;
     for (int i = 0; i < 4; ++i) {
-        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        while (!rest.empty() && rest.front() == ' ')
+            rest.remove_prefix(1);
         const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v[i]);
         if (ec != std::errc{}) break;
         rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        while (!rest.empty() && rest.front() == ' ')
+            rest.remove_prefix(1);
         if (i < 3) {
             if (rest.empty() || rest.front() != ',') break;
             rest.remove_prefix(1);

@@ -16,7 +16,9 @@
 
 namespace platform {
 
-int runWindowed(engine::Engine& engine, const WindowOptions& options) { return WindowedRunner(engine, options).run(); }
+int runWindowed(engine::Engine& engine, const WindowOptions& options) {
+    return WindowedRunner(engine, options).run();
+}
 
 engine::KeyboardControls& WindowedRunner::keyboardControls() {
     // After the pointer system, so the keyboard drag never reaches the controls.
@@ -49,7 +51,9 @@ int WindowedRunner::run() {
     engine::installRenderServices(engine_);
     engine_.setRenderer(&renderer);
     const float dpi = window->dpi();
-    if (dpi <= 0) engine::log::info("The display does not tell its density; using {0} dpi", engine::Screen::kDefaultDpi);
+    if (dpi <= 0)
+        engine::log::info("The display does not tell its density; using {0} dpi",
+                          engine::Screen::kDefaultDpi);
     engine_.screen().setDpi(dpi);
     updateScreen(*window);
     const bool ok = loop(*window, renderer);
@@ -65,7 +69,7 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
     long frames = 0;
     while (true) {
         const int fps = engine_.time().targetFrameRate() > 0 ? engine_.time().targetFrameRate()
-                                                              : options_.defaultFrameRate;
+                                                             : options_.defaultFrameRate;
         engine_.input().beginFrame();
         const SdlEventPump::Result r = events.pump(window.mapping());
         if (r.paused) engine_.pause(*r.paused);

@@ -7,7 +7,7 @@
 namespace engine {
 class Engine;
 class KeyboardControls;
-}
+} // namespace engine
 
 namespace platform {
 
@@ -16,7 +16,8 @@ class SdlWindow;
 
 class WindowedRunner {
 public:
-    WindowedRunner(engine::Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
+    WindowedRunner(engine::Engine& engine, WindowOptions options)
+        : engine_(engine), options_(std::move(options)) {}
 
     // 0 on a normal end; 1 when the window cannot open or the screenshot fails.
     int run();

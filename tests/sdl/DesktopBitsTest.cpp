@@ -45,7 +45,7 @@ TEST(FramePacer, DeltasAreCappedAndDeadlinesDoNotRushToCatchUp) {
     EXPECT_FLOAT_EQ(FramePacer::delta(t0 + 1s, t0), 0);
     const auto next = FramePacer::nextDeadline(t0, t0 + 1ms, 100);
     EXPECT_EQ(next, t0 + 10ms);
-    EXPECT_EQ(FramePacer::nextDeadline(t0, t0 + 15ms, 100), t0 + 10ms); // a little late: keep the rhythm
+    EXPECT_EQ(FramePacer::nextDeadline(t0, t0 + 15ms, 100), t0 + 10ms);   // a little late: keep the rhythm
     EXPECT_EQ(FramePacer::nextDeadline(t0, t0 + 500ms, 100), t0 + 500ms); // a stall: start again
 }
 

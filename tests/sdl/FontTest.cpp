@@ -48,7 +48,8 @@ TEST_F(FontFixture, GlyphsAreMadeOncePerSizeAndCodePoint) {
     EXPECT_EQ(space.texture, nullptr);
     EXPECT_GT(space.advance, 0);
     EXPECT_EQ(glyphs.glyphCount(), 3u);
-    EXPECT_EQ(&glyphs.glyph(9000, U'中'), &glyphs.glyph(SdlGlyphCache::kMaxPixels, U'中')); // sizes are clamped
+    EXPECT_EQ(&glyphs.glyph(9000, U'中'),
+              &glyphs.glyph(SdlGlyphCache::kMaxPixels, U'中')); // sizes are clamped
 }
 
 TEST_F(FontFixture, WithoutAFontTextsAreSkipped) {

@@ -154,9 +154,12 @@ TEST_F(PumpFixture, FocusAndMinimisingPauseOnceAndClosingQuits) {
         std::optional<bool> paused;
     };
     const Step steps[] = {
-        {SDL_WINDOWEVENT_FOCUS_LOST, true},   {SDL_WINDOWEVENT_MINIMIZED, std::nullopt},
-        {SDL_WINDOWEVENT_FOCUS_GAINED, std::nullopt}, {SDL_WINDOWEVENT_RESTORED, false},
-        {SDL_WINDOWEVENT_MINIMIZED, true},    {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_MINIMIZED, std::nullopt},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, std::nullopt},
+        {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_RESTORED, false},
     };
     for (const Step& s : steps) {
         result = {};

@@ -76,13 +76,16 @@ TEST_F(RendererFixture, BrokenAndMissingSpritesAreLoggedOnceAndSkipped) {
     Engine e(sdltest::assetsConfig(scratch.path()));
     sdltest::registerAll(e);
     camera(e, {0, 0, 1, 1});
-    for (const char* id : {"broken", "empty", "missing"}) sprite(e, id, {});
+    for (const char* id : {"broken", "empty", "missing"})
+        sprite(e, id, {});
     sdltest::SoftwareTarget target(540, 960);
     SdlRenderer renderer(target.renderer(), e.assets(), std::nullopt, false);
     log::LogCapture capture;
-    for (int i = 0; i < 3; ++i) renderer.render(e);
+    for (int i = 0; i < 3; ++i)
+        renderer.render(e);
     std::size_t errors = 0;
-    for (const auto& l : capture.lines()) errors += l.level == log::Level::Error;
+    for (const auto& l : capture.lines())
+        errors += l.level == log::Level::Error;
     EXPECT_EQ(errors, 3u); // one line each, not one per frame
     EXPECT_TRUE(sdltest::near(target.at(270, 480), {0, 0, 255}));
 }

@@ -82,8 +82,10 @@ TEST_F(CacheFixture, TurnedAndMirroredSpritesArePreparedInSteps) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->width, 48);
     EXPECT_EQ(t->height, 40);
-    EXPECT_EQ(cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 90.7f, SDL_FLIP_NONE)->texture, t->texture);
-    EXPECT_EQ(cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, -270, SDL_FLIP_NONE)->texture, t->texture);
+    EXPECT_EQ(cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 90.7f, SDL_FLIP_NONE)->texture,
+              t->texture);
+    EXPECT_EQ(cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, -270, SDL_FLIP_NONE)->texture,
+              t->texture);
     const auto* mirrored = cache.turned("eggs/egg", 40, 48, SdlTextureCache::kWhite, 0, SDL_FLIP_HORIZONTAL);
     ASSERT_NE(mirrored, nullptr);
     EXPECT_EQ(mirrored->width, 40);
@@ -99,7 +101,7 @@ TEST_F(CacheFixture, OldTexturesGoWhenOverBudget) {
     cache.endFrame();
     EXPECT_EQ(cache.textureCount(), 1u);
     EXPECT_EQ(cache.bytes(), 150u * 150 * 4 * kSoftwareCopies); // the one in use stays, even over budget
-    EXPECT_NE(cache.get("eggs/egg", 150, 180), nullptr);         // made again when needed
+    EXPECT_NE(cache.get("eggs/egg", 150, 180), nullptr);        // made again when needed
 }
 
 TEST_F(CacheFixture, UnknownSpritesGiveNothing) {

@@ -1,5 +1,5 @@
-#include "engine/log/LogCapture.h"
 #include "engine/reflect/CallList.h"
+#include "engine/log/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -24,7 +24,10 @@ public:
 
 struct CallListFixture : uitest::UiFixture {
     CallListFixture() {
-        engine.types().add<Receiver>("Receiver").method("play", &Receiver::play).method("pick", &Receiver::pick);
+        engine.types()
+            .add<Receiver>("Receiver")
+            .method("play", &Receiver::play)
+            .method("pick", &Receiver::pick);
         engine.types().add<Other>("Other").method("play", &Other::play);
     }
     // A scene with a target "Menu" (Other, then Receiver) and a button whose click list is `calls`.
@@ -42,7 +45,8 @@ struct CallListFixture : uitest::UiFixture {
 } // namespace
 
 TEST_F(CallListFixture, CallsRunInOrderWithTheirArgument) {
-    Button& b = buttonWith(R"([{"target": "Menu", "method": "play"}, {"target": "Menu", "method": "pick", "arg": 2},
+    Button& b =
+        buttonWith(R"([{"target": "Menu", "method": "play"}, {"target": "Menu", "method": "pick", "arg": 2},
                               {"target": "Menu", "method": "pick", "argument": 7}, {"target": "Menu", "method": "pick"}])");
     EXPECT_EQ(b.onClick().size(), 4u);
     EXPECT_EQ(b.onClick().invoke(), 4);
@@ -61,31 +65,35 @@ TEST_F(CallListFixture, BrokenEntriesAreReportedAndTheRestKept) {
         const char* entry;
     };
     for (const Case& c : {Case{R"({"target": "Nowhere", "method": "play"})"}, Case{R"({"target": "Menu"})"},
-                          Case{R"({"method": "play"})"}, Case{R"({"target": "Menu", "method": "pick", "arg": "two"})"},
-                          Case{R"("play")"}}) {
+                          Case{R"({"method": "play"})"},
+                          Case{R"({"target": "Menu", "method": "pick", "arg": "two"})"}, Case{R"("play")"}}) {
         log::LogCapture capture;
         Button& b = buttonWith(std::string("[") + c.entry + R"(, {"target": "Menu", "method": "play"}])");
         EXPECT_EQ(b.onClick().size(), 1u) << c.entry;
         bool reported = false;
         for (const auto& line : capture.lines())
-            reported = reported || (line.level == log::Level::Error && line.text.find("call 0") != std::string::npos);
+            reported = reported ||
+                       (line.level == log::Level::Error && line.text.find("call 0") != std::string::npos);
         EXPECT_TRUE(reported) << c.entry;
         world.destroyAll();
     }
 }
 
 TEST_F(CallListFixture, MissingMethodsAndTargetsAreLoggedNotFatal) {
-    Button& b = buttonWith(R"([{"target": "Menu", "method": "nothing"}, {"target": "Menu", "method": "play"}])");
+    Button& b =
+        buttonWith(R"([{"target": "Menu", "method": "nothing"}, {"target": "Menu", "method": "play"}])");
     {
         log::LogCapture capture;
         EXPECT_EQ(b.onClick().invoke(), 1);
-        EXPECT_TRUE(capture.contains(log::Level::Error, "Call of \"nothing\": no component of \"Menu\" has that method"));
+        EXPECT_TRUE(capture.contains(log::Level::Error,
+                                     "Call of \"nothing\": no component of \"Menu\" has that method"));
     }
     world.destroy(find("Menu"));
     world.flushDestroyed();
     log::LogCapture capture;
     EXPECT_EQ(b.onClick().invoke(), 0);
-    EXPECT_TRUE(capture.contains(log::Level::Error, "Call of \"play\": the target \"Menu\" no longer exists"));
+    EXPECT_TRUE(
+        capture.contains(log::Level::Error, "Call of \"play\": the target \"Menu\" no longer exists"));
 }
 
 TEST_F(CallListFixture, NullAndEmptyListsReadAsEmpty) {

@@ -1,7 +1,7 @@
+#include "engine/render/SpriteFileInfo.h"
 #include "engine/files/ScratchDirectory.h"
 #include "engine/log/LogCapture.h"
 #include "engine/render/SpriteCatalog.h"
-#include "engine/render/SpriteFileInfo.h"
 
 #include "engine/assets/AssetDatabase.h"
 

@@ -20,11 +20,11 @@ TEST(CanvasScale, BlendsWidthAndHeightMatchLogarithmically) {
         {{540, 960}, {1080, 1920}, 0, 0.5f},
         {{540, 960}, {1080, 1920}, 1, 0.5f},
         {{1080, 1920}, {1080, 1920}, 1, 1},
-        {{1536, 2048}, {1080, 1920}, 0, 1536.0f / 1080},   // tablet, matching width
-        {{1536, 2048}, {1080, 1920}, 1, 2048.0f / 1920},   // matching height
+        {{1536, 2048}, {1080, 1920}, 0, 1536.0f / 1080}, // tablet, matching width
+        {{1536, 2048}, {1080, 1920}, 1, 2048.0f / 1920}, // matching height
         {{1536, 2048}, {1080, 1920}, 0.5f, std::sqrt(1536.0f / 1080 * 2048.0f / 1920)},
-        {{1536, 2048}, {1080, 1920}, 7, 2048.0f / 1920},   // clamped to 1
-        {{540, 960}, {0, 1920}, 0, 1},                     // unusable reference
+        {{1536, 2048}, {1080, 1920}, 7, 2048.0f / 1920}, // clamped to 1
+        {{540, 960}, {0, 1920}, 0, 1},                   // unusable reference
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Canvas::scaleFactor(c.screen, c.reference, c.match), c.expected, 1e-5)
@@ -32,7 +32,8 @@ TEST(CanvasScale, BlendsWidthAndHeightMatchLogarithmically) {
 }
 
 TEST_F(CanvasFixture, CanvasCoversTheScreenInCanvasUnits) {
-    scene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
+    scene(
+        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
               "matchWidthOrHeight": 1}]}]})");
     Canvas& canvas = *find("Canvas").getComponent<Canvas>();
     EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
@@ -52,7 +53,8 @@ TEST_F(CanvasFixture, CanvasCoversTheScreenInCanvasUnits) {
 
 TEST_F(CanvasFixture, AnUnusableReferenceIsLoggedOnceAndDrawsAtScaleOne) {
     log::LogCapture capture;
-    scene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [0, 0]}]}]})");
+    scene(
+        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [0, 0]}]}]})");
     frame();
     frame();
     Canvas& canvas = *find("Canvas").getComponent<Canvas>();

@@ -14,7 +14,8 @@ struct KeysFixture : uitest::UiFixture {
     KeysFixture() {
         // A hatch button in a corner, and a control over the middle of the screen where
         // the keyboard drag starts.
-        scene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [540, 960]}],
+        scene(
+            R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [540, 960]}],
           "children": [
             {"name": "EggButton", "components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
                "pivot": [1, 0]}, {"type": "Image"}, {"type": "Button"}, {"type": "PointerRecorder"}]},

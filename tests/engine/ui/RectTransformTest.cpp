@@ -66,7 +66,8 @@ TEST_F(RectFixture, AnchorsPivotPositionAndSizeDeltaPlaceTheRectangle) {
             "anchoredPosition": [5, 0]})",
          {150, 450, 250, 60}},
     };
-    for (const Case& c : cases) expectRect(onScreen(element(c.fields)), c.screen, c.fields);
+    for (const Case& c : cases)
+        expectRect(onScreen(element(c.fields)), c.screen, c.fields);
 }
 
 TEST_F(RectFixture, ChildrenFollowTheirParentsRectangle) {
@@ -100,7 +101,8 @@ TEST_F(RectFixture, MovesThroughTheTransformAreTakenIntoTheAnchoredPosition) {
 }
 
 TEST_F(RectFixture, APositionGivenAtCreationOffsetsTheLayout) {
-    scene(R"({"objects": [{"name": "C2", "components": [{"type": "Canvas", "referenceResolution": [540, 960]}],
+    scene(
+        R"({"objects": [{"name": "C2", "components": [{"type": "Canvas", "referenceResolution": [540, 960]}],
               "children": [{"name": "Icon", "position": [0, 50, 0],
                             "components": [{"type": "RectTransform", "anchoredPosition": [10, 0]}]}]}]})");
     auto& r = *find("C2/Icon").getComponent<RectTransform>();

@@ -12,7 +12,8 @@ struct SliderFixture : uitest::UiFixture {
     Slider* slider = nullptr;
     std::vector<float> changes;
     SliderFixture() {
-        scene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [540, 960]}],
+        scene(
+            R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [540, 960]}],
           "children": [{"name": "Meter", "components": [{"type": "RectTransform", "sizeDelta": [400, 40]}, {"type": "Image"},
               {"type": "Slider", "minValue": 0, "maxValue": 35, "value": 50, "fillRect": "Canvas/Meter/Fill"}],
             "children": [{"name": "Fill", "components": [{"type": "RectTransform", "anchorMin": [0, 0],

@@ -1,5 +1,5 @@
-#include "engine/ui/TextAlignment.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextAlignment.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,15 @@ std::vector<std::string> wrap(const std::string& utf8, float width) {
     std::u32string cps;
     TextLayout::decodeUtf8(utf8, cps);
     std::vector<float> adv;
-    for (char32_t c : cps) adv.push_back(c >= 0x3000 ? 2.0f : 1.0f);
+    for (char32_t c : cps)
+        adv.push_back(c >= 0x3000 ? 2.0f : 1.0f);
     std::vector<TextLayout::Line> lines;
     TextLayout::breakLines(cps, adv, width, lines);
     std::vector<std::string> out;
     for (const auto& l : lines) {
         std::string s;
-        for (std::size_t i = l.begin; i < l.end; ++i) s += cps[i] < 0x80 ? static_cast<char>(cps[i]) : '#';
+        for (std::size_t i = l.begin; i < l.end; ++i)
+            s += cps[i] < 0x80 ? static_cast<char>(cps[i]) : '#';
         out.push_back(s);
     }
     return out;
@@ -40,13 +42,14 @@ TEST(TextLayout, BreaksAtSpacesNewlinesOrAnywhereInSpacelessText) {
         {"Egg Climb", 8, {"Egg", "Climb"}},
         {"Egg   Climb", 6, {"Egg", "Climb"}},
         {"a\nb\n", 10, {"a", "b", ""}},
-        {"Eggs", 2, {"Eg", "gs"}},                 // a word longer than the line
+        {"Eggs", 2, {"Eg", "gs"}},                     // a word longer than the line
         {"恭喜，您已经超越", 7, {"###", "###", "##"}}, // Chinese breaks between any two characters
-        {"W", 0.5f, {"W"}},                        // one character always fits
+        {"W", 0.5f, {"W"}},                            // one character always fits
         {"", 5, {""}},
         {"ab cd ef", 5, {"ab cd", "ef"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
+    for (const Case& c : cases)
+        EXPECT_EQ(wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
 }
 
 TEST(TextLayout, LineWidthsExcludeTheBreakingSpace) {
@@ -70,8 +73,8 @@ TEST(TextLayout, DecodesUtf8AndReplacesMalformedBytes) {
         {"体力:6", U"体力:6"},
         {"\xf0\x9f\x90\x94", U"\U0001F414"},
         {"\xff", U"\uFFFD"},
-        {"\xe4\xbd", U"\uFFFD\uFFFD"},      // cut off
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},      // overlong
+        {"\xe4\xbd", U"\uFFFD\uFFFD"},           // cut off
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},           // overlong
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"}, // a surrogate
     };
     for (const Case& c : cases) {

@@ -22,12 +22,18 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--scene" && hasValue) scene = argv[++i];
-        else if (a == "--screenshot" && hasValue) options.screenshot = argv[++i];
-        else if (a == "--frames" && hasValue) options.frames = std::atol(argv[++i]);
-        else if (a == "--safe-area" && hasValue) options.safeArea = platform::WindowOptions::parseSafeArea(argv[++i]);
-        else if (a == "--check") check = true;
-        else if (a == "--dev") options.dev = true;
+        if (a == "--scene" && hasValue)
+            scene = argv[++i];
+        else if (a == "--screenshot" && hasValue)
+            options.screenshot = argv[++i];
+        else if (a == "--frames" && hasValue)
+            options.frames = std::atol(argv[++i]);
+        else if (a == "--safe-area" && hasValue)
+            options.safeArea = platform::WindowOptions::parseSafeArea(argv[++i]);
+        else if (a == "--check")
+            check = true;
+        else if (a == "--dev")
+            options.dev = true;
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             return 2;
@@ -46,7 +52,8 @@ int main(int argc, char** argv) {
     const int rc = platform::runWindowed(engine, options);
     if (rc != 0 || !check) return rc;
     const auto problems = ScreenshotCheck::run(options.screenshot);
-    for (const auto& p : problems) std::fprintf(stderr, "screenshot check: %s\n", p.c_str());
+    for (const auto& p : problems)
+        std::fprintf(stderr, "screenshot check: %s\n", p.c_str());
     if (problems.empty()) std::printf("screenshot check: %s is as expected\n", options.screenshot.c_str());
     return problems.empty() ? 0 : 1;
 }

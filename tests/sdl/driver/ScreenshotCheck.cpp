@@ -14,7 +14,8 @@ struct Rgb {
 
 class Picture {
 public:
-    explicit Picture(SDL_Surface* s) : s_(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {}
+    explicit Picture(SDL_Surface* s)
+        : s_(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {}
     ~Picture() { SDL_FreeSurface(s_); }
     bool ok() const { return s_ != nullptr; }
     int width() const { return s_->w; }
@@ -30,7 +31,8 @@ private:
 };
 
 bool near(Rgb a, Rgb b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 std::string describe(Rgb c) {
@@ -46,11 +48,13 @@ std::vector<std::string> ScreenshotCheck::run(const std::filesystem::path& png) 
     SDL_FreeSurface(loaded);
     if (!pic.ok()) return {"cannot read " + png.string() + ": " + IMG_GetError()};
     if (pic.width() != 540 || pic.height() != 960)
-        return {"expected 540 x 960, got " + std::to_string(pic.width()) + " x " + std::to_string(pic.height())};
+        return {"expected 540 x 960, got " + std::to_string(pic.width()) + " x " +
+                std::to_string(pic.height())};
     const Rgb background{0x33, 0x66, 0xaa};
     auto expect = [&](bool ok, const std::string& what, int x, int y) {
-        if (!ok) problems.push_back(what + " at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                                    describe(pic.at(x, y)));
+        if (!ok)
+            problems.push_back(what + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                               "): " + describe(pic.at(x, y)));
     };
     for (auto [x, y] : {std::pair{400, 300}, {500, 400}, {300, 560}})
         expect(near(pic.at(x, y), background), "camera background expected", x, y);
@@ -65,13 +69,15 @@ std::vector<std::string> ScreenshotCheck::run(const std::filesystem::path& png) 
     for (int y = 20; y < 100; ++y)
         for (int x = 40; x < 500; ++x)
             if (const Rgb c = pic.at(x, y); c.r > 230 && c.g > 230 && c.b > 230) ++white;
-    if (white < 300) problems.push_back("score text expected: only " + std::to_string(white) + " white pixels");
+    if (white < 300)
+        problems.push_back("score text expected: only " + std::to_string(white) + " white pixels");
     std::set<int> colours;
     for (int y = 0; y < 960; y += 7)
         for (int x = 0; x < 540; x += 7) {
             const Rgb c = pic.at(x, y);
             colours.insert((c.r << 16) | (c.g << 8) | c.b);
         }
-    if (colours.size() < 20) problems.push_back("the picture looks blank: " + std::to_string(colours.size()) + " colours");
+    if (colours.size() < 20)
+        problems.push_back("the picture looks blank: " + std::to_string(colours.size()) + " colours");
     return problems;
 }
