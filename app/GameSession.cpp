@@ -8,6 +8,7 @@
 #include "framework/sdk/PellamSDK.h"
 #include "framework/sdk/desktop/DesktopJavaInterop.h"
 #include "framework/sdk/desktop/DesktopSdk.h"
+#include "framework/sdk/desktop/WindowDesktopSdkPresenter.h"
 #include "game/GameSetup.h"
 
 #ifdef EGGCLIMB_HAVE_SDL
@@ -31,7 +32,11 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
     game::registerGameComponents(engine->types());
     engine::installEngineSystems(*engine);
     PkTools::installFramework(*engine);
-    if (!windowed) {
+    if (windowed) {
+        // In a window the desktop SDK shows its videos and dialogs as panels of the game.
+        PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(
+            std::make_shared<PkTools::DesktopSdk>(std::make_shared<PkTools::WindowDesktopSdkPresenter>(*engine))));
+    } else {
         // Headless runs get an SDK that answers on the calling thread: the same frame every run.
         PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(
             std::make_shared<PkTools::DesktopSdk>(nullptr, std::chrono::milliseconds(0),

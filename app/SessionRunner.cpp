@@ -1,5 +1,6 @@
 #include "app/SessionRunner.h"
 
+#include "app/DevKeysSystem.h"
 #include "app/GameSession.h"
 #include "app/QuickStartSystem.h"
 #include "app/SessionRecorder.h"
@@ -142,6 +143,7 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
         if (readRecording(options.replayFile, r)) engine->random().seed(r.seed);
     }
     if (options.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>());
+    if (options.dev) engine->addSystem(std::make_unique<DevKeysSystem>());
     if (!headless) {
         engine->addSystem(std::make_unique<SummaryPrinter>(seed));
         if (!options.recordFile.empty()) engine->addSystem(std::make_unique<SessionRecorder>(options.recordFile, seed));

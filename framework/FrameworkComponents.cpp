@@ -1,4 +1,5 @@
 #include "framework/FrameworkComponents.h"
+#include "framework/sdk/desktop/DesktopSdkPanel.h"
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -18,6 +19,7 @@ namespace PkTools {
 
 void registerFrameworkComponents(engine::TypeRegistry& registry) {
     registry.add<SaveMgr>("SaveMgr");
+    registry.add<DesktopSdkPanel>("DesktopSdkPanel");
     registry.add<PlayerEnergyMgr>("PlayerEnergyMgr");
     registry.add<AdsMgr>("AdsMgr");
     registry.add<ChannelSdkMgr>("ChannelSdkMgr")

@@ -77,13 +77,14 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
         updateScreen(window);
         const long last = options_.frames > 0 ? options_.frames : (fixedSteps ? 1 : 0);
         if (fixedSteps && frames + 1 == last) renderer.requestScreenshot(options_.screenshot);
-        // Screenshots step a fixed time per frame, so the same run gives the same picture.
+        // Screenshots step a fixed time per frame, so the same run gives the same picture;
+        // still paced, so parts that wait in real time (the SDK start) keep up.
         const float dt = fixedSteps ? 1.0f / static_cast<float>(fps > 0 ? fps : 120) : pacer.tick();
         engine_.frame(dt);
         ++frames;
         if (engine_.quitRequested()) return true;
         if (last > 0 && frames >= last) return !renderer.screenshotFailed();
-        if (!fixedSteps) pacer.wait(fps);
+        pacer.wait(fps);
     }
 }
 
