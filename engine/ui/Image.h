@@ -5,14 +5,20 @@
 #include "engine/assets/AssetRefs.h"
 #include "engine/core/Vec.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/IAnimatedVisual.h"
 #include "engine/scene/Component.h"
 
 #include <string>
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Component, public IAnimatedVisual {
 public:
+    // Animation clips drive the colour and the sprite.
+    Color animatedColor() const override { return color_; }
+    void setAnimatedColor(Color c) override { color_ = c; }
+    void setAnimatedSprite(const std::string& spriteId) override { sprite_.id = spriteId; }
+
     const SpriteRef& sprite() const { return sprite_; }
     void setSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
     Color color() const { return color_; }

@@ -4,6 +4,7 @@
 // that do not fit in height still drawn. fontSize is in canvas units.
 #include "engine/core/Vec.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/IAnimatedVisual.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/TextAlignment.h"
 
@@ -11,8 +12,13 @@
 
 namespace engine {
 
-class Text : public Component {
+class Text : public Component, public IAnimatedVisual {
 public:
+    // Animation clips drive the colour; a text has no sprite.
+    Color animatedColor() const override { return color_; }
+    void setAnimatedColor(Color c) override { color_ = c; }
+    void setAnimatedSprite(const std::string&) override {}
+
     const std::string& text() const { return text_; }
     void setText(std::string_view text) {
         if (text != text_) text_.assign(text);

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
 
 using namespace engine;
@@ -60,4 +62,22 @@ TEST_F(SpriteFixture, EditorFieldsLoadFromAssets) {
     EXPECT_TRUE(r.flipX());
     EXPECT_TRUE(r.flipY());
     EXPECT_EQ(r.spriteSize(), (Vec2{1.2f, 1.2f}));
+}
+
+TEST_F(SpriteFixture, AnimationClipsDriveColourAndSprite) {
+    scene(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "ui/icon_coin"}]},
+        {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "1"}]}]},
+        {"name": "Coin", "components": [{"type": "SpriteRenderer", "sprite": "pickups/coin"}]}]})");
+    for (const char* path : {"Coin", "Canvas/Icon", "Canvas/Label"}) {
+        Component* c = find(path).components().back().get();
+        auto* visual = dynamic_cast<IAnimatedVisual*>(c);
+        ASSERT_NE(visual, nullptr) << path;
+        visual->setAnimatedColor({1, 1, 1, 0.25f});
+        EXPECT_FLOAT_EQ(visual->animatedColor().a, 0.25f) << path;
+        visual->setAnimatedSprite("pickups/coin_turn_1");
+    }
+    EXPECT_EQ(find("Coin").getComponent<SpriteRenderer>()->sprite().id, "pickups/coin_turn_1");
+    EXPECT_EQ(find("Canvas/Icon").getComponent<Image>()->sprite().id, "pickups/coin_turn_1");
+    EXPECT_FLOAT_EQ(find("Canvas/Label").getComponent<Text>()->color().a, 0.25f);
 }

@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestSupport.h"
 
+#include <spdlog/fmt/fmt.h>
+
 using namespace engine;
 
 namespace {
@@ -14,7 +16,7 @@ struct RectFixture : uitest::UiFixture {
                   "referenceResolution": [540, 960]}]}]})");
     }
     RectTransform& element(const std::string& fields, const std::string& parent = "Canvas") {
-        GameObject& o = world.createObject("E" + std::to_string(count_++));
+        GameObject& o = world.createObject(fmt::format("E{}", count_++));
         o.transform().setParent(&find(parent).transform(), false);
         auto& r = o.addComponent<RectTransform>();
         auto j = nlohmann::json::parse(fields);

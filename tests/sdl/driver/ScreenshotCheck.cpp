@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <spdlog/fmt/fmt.h>
+
 #include <cstdlib>
 #include <set>
 
@@ -36,7 +38,7 @@ bool near(Rgb a, Rgb b, int tolerance = 12) {
 }
 
 std::string describe(Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return fmt::format("({}, {}, {})", c.r, c.g, c.b);
 }
 
 } // namespace
@@ -48,13 +50,10 @@ std::vector<std::string> ScreenshotCheck::run(const std::filesystem::path& png) 
     SDL_FreeSurface(loaded);
     if (!pic.ok()) return {"cannot read " + png.string() + ": " + IMG_GetError()};
     if (pic.width() != 540 || pic.height() != 960)
-        return {"expected 540 x 960, got " + std::to_string(pic.width()) + " x " +
-                std::to_string(pic.height())};
+        return {fmt::format("expected 540 x 960, got {} x {}", pic.width(), pic.height())};
     const Rgb background{0x33, 0x66, 0xaa};
     auto expect = [&](bool ok, const std::string& what, int x, int y) {
-        if (!ok)
-            problems.push_back(what + " at (" + std::to_string(x) + ", " + std::to_string(y) +
-                               "): " + describe(pic.at(x, y)));
+        if (!ok) problems.push_back(fmt::format("{} at ({}, {}): {}", what, x, y, describe(pic.at(x, y))));
     };
     for (auto [x, y] : {std::pair{400, 300}, {500, 400}, {300, 560}})
         expect(near(pic.at(x, y), background), "camera background expected", x, y);
