@@ -34,7 +34,7 @@ class TypeInfo;
 class World;
 
 struct PointerEvent {
-    float x = 0, y = 0; // screen pixels, origin top-left
+    float x = 0, y = 0; // screen pixels, origin bottom-left (y up)
     int pointerId = 0;
 };
 
