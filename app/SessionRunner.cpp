@@ -84,6 +84,7 @@ int runInWindow(engine::Engine& engine, const AppOptions& options) {
     w.height = options.height;
     w.fullscreen = options.fullscreen;
     w.dev = options.dev;
+    w.hatchButton = "EggButton"; // Space, Up and Enter hold the game's egg button
     w.screenshot = options.screenshot;
     w.frames = options.frames > 0 ? options.frames : 0;
     if (!options.safeArea.empty()) {

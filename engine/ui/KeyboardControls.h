@@ -16,7 +16,7 @@ namespace engine {
 class KeyboardControls : public ISystem {
 public:
     struct Settings {
-        std::string hatchButton = "EggButton";
+        std::string hatchButton; // the name of the button the hatch keys hold
         float steerSpeed = 0.6f; // screen widths per second of real time
     };
 

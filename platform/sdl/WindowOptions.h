@@ -28,7 +28,7 @@ struct WindowOptions {
     // Pacing when the game asks for no particular frame rate.
     int defaultFrameRate = 120;
     std::string title = "Egg Climb";
-    std::string hatchButton = "EggButton";
+    std::string hatchButton; // the object the hatch keys press (the game names it)
 
     // "x,y,w,h" in pixels, w and h above 0; none (with an error line) otherwise.
     static std::optional<engine::Rect> parseSafeArea(std::string_view text);

@@ -23,6 +23,6 @@ fi
 
 cd "$root"
 cmake --preset "$preset"
-cmake --build --preset "$preset" --target jni_tests framework_tests -j 4
+cmake --build --preset "$preset" --target jni_tests framework_tests -j "$(nproc)"
 bridge='^jni\.|^(MainThreadQueue|PellamSDK|PellamSDKInstance|DesktopSdk|DesktopSdkLifetime|DesktopSdkWorker|Listeners|UserInfo|Utf16)Test\.'
-ctest --test-dir "build/$preset" -R "$bridge" --output-on-failure -j 4
+ctest --test-dir "build/$preset" -R "$bridge" --output-on-failure -j "$(nproc)"

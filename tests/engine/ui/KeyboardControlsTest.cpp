@@ -24,7 +24,7 @@ struct KeysFixture : uitest::UiFixture {
         for (const char* n : {"Canvas/EggButton", "Canvas/Middle"})
             find(n).getComponent<uitest::PointerRecorder>()->log = &log;
         find("Canvas/EggButton").getComponent<Button>()->addListener([this] { ++clicks; });
-        auto k = std::make_unique<KeyboardControls>();
+        auto k = std::make_unique<KeyboardControls>(KeyboardControls::Settings{"EggButton"});
         keys = k.get();
         engine.addSystem(std::move(k));
     }
