@@ -7,10 +7,11 @@ SETUP = ./scripts/setup
 run: release
 	./build/release/eggclimb $(ARGS)
 
+# The program and its generated sounds; `make bench` builds the rest of the release tree.
 release:
 	$(SETUP)
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target eggclimb eggclimb_sounds
 
 asan:
 	$(SETUP)
@@ -22,6 +23,7 @@ test: asan release
 	./scripts/test-release
 
 bench: release
+	cmake --build --preset release -j $(JOBS)
 	./scripts/run-benchmarks
 
 clean:

@@ -16,4 +16,13 @@ function(eggclimb_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   eggclimb_warnings(${name})
+  eggclimb_precompiled_headers(${name})
+endfunction()
+
+# The heavy headers almost every unit includes, compiled once per target: this roughly halves
+# a clean build on a two-core machine.
+function(eggclimb_precompiled_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <functional> <map> <memory> <string> <string_view> <unordered_map> <vector>
+    <nlohmann/json.hpp> <spdlog/fmt/fmt.h> ${ARGN})
 endfunction()
