@@ -13,7 +13,9 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #ifdef EGGCLIMB_HAVE_SDL
 #include "platform/sdl/WindowedRunner.h"
@@ -35,15 +37,18 @@ struct Recording {
     float delta = 1.0f / 120;
     long frames = -1;
     std::vector<std::pair<long, float>> deltaChanges;
+    std::vector<platform::InputEvent> input;
 };
 
 // A recording starts with {"seed": N, "delta": D}; window sessions add {"frame", "delta"}
 // lines where the frame time changed and end with {"frames": N}; the rest is the input.
 bool readRecording(const std::string& file, Recording& r) {
     std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
     std::string line;
     bool header = false;
-    while (std::getline(in, line)) {
+    while (std::getline(text, line)) {
         try {
             auto j = nlohmann::json::parse(line);
             if (!j.is_object()) continue;
@@ -60,8 +65,14 @@ bool readRecording(const std::string& file, Recording& r) {
             engine::log::error("{0}: skipped a line of the recording: {1}", file, e.what());
         }
     }
-    if (!header) engine::log::error("{0}: not a recording (no seed line)", file);
-    return header;
+    if (!header) {
+        engine::log::error("{0}: not a recording (no seed line)", file);
+        return false;
+    }
+    text.clear();
+    text.seekg(0);
+    r.input = platform::ScriptedInput::parse(text, file);
+    return true;
 }
 
 class SummaryPrinter : public engine::ISystem {
@@ -69,7 +80,8 @@ public:
     SummaryPrinter(std::uint32_t seed) : seed_(seed), start_(std::chrono::steady_clock::now()) {}
     void beforeShutdown(engine::Engine& engine) override {
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        std::cout << platform::HeadlessRunner::summarize(engine, seed_, wall, game::fillRunFigures).dump() << std::endl;
+        std::cout << platform::HeadlessRunner::summarize(engine, seed_, wall, game::fillRunFigures).dump()
+                  << std::endl;
     }
 
 private:
@@ -98,21 +110,17 @@ int runInWindow(engine::Engine& engine, const AppOptions& options) {
 }
 #endif
 
-int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t seed) {
+int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t seed, Recording* replay) {
     platform::HeadlessOptions h;
     h.seed = seed;
     h.frames = options.frames >= 0 ? options.frames : 600;
     h.seconds = options.seconds;
     h.recordFile = options.recordFile;
-    if (!options.replayFile.empty()) {
-        Recording r;
-        if (!readRecording(options.replayFile, r)) return 2;
-        h.seed = r.seed;
-        h.delta = r.delta;
-        h.deltaChanges = r.deltaChanges;
-        if (r.frames >= 0 && options.frames < 0 && !options.seconds) h.frames = r.frames;
-        engine.random().seed(h.seed);
-        h.input = readInput(options.replayFile);
+    if (replay) {
+        h.delta = replay->delta;
+        h.deltaChanges = std::move(replay->deltaChanges);
+        if (replay->frames >= 0 && options.frames < 0 && !options.seconds) h.frames = replay->frames;
+        h.input = std::move(replay->input);
     } else {
         h.input = readInput(options.inputFile);
     }
@@ -128,8 +136,14 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
         std::cerr << "eggclimb: no assets folder found (try --assets DIR)\n";
         return 1;
     }
+    // A replay runs on the recorded seed, set before the first scene draws any number.
+    std::optional<Recording> replay;
+    if (!options.replayFile.empty()) {
+        replay.emplace();
+        if (!readRecording(options.replayFile, *replay)) return 2;
+    }
     // Every run has a seed so that a recording can replay it exactly.
-    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    const std::uint32_t seed = replay ? replay->seed : options.seed ? *options.seed : std::random_device{}();
     AppOptions o = options;
     o.seed = seed;
     bool headless = options.headless || !options.replayFile.empty();
@@ -138,16 +152,12 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     headless = true;
 #endif
     auto engine = createGameEngine(o, assets, dataDir, !headless);
-    if (!options.replayFile.empty()) {
-        // The recorded seed must be in place before the first scene draws any number.
-        Recording r;
-        if (readRecording(options.replayFile, r)) engine->random().seed(r.seed);
-    }
     if (options.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>());
     if (options.dev) engine->addSystem(std::make_unique<DevKeysSystem>());
     if (!headless) {
         engine->addSystem(std::make_unique<SummaryPrinter>(seed));
-        if (!options.recordFile.empty()) engine->addSystem(std::make_unique<SessionRecorder>(options.recordFile, seed));
+        if (!options.recordFile.empty())
+            engine->addSystem(std::make_unique<SessionRecorder>(options.recordFile, seed));
     }
     if (!loadFirstScene(*engine, o)) {
         std::cerr << "eggclimb: the first scene could not be loaded (see the log)\n";
@@ -157,7 +167,7 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
 #ifdef EGGCLIMB_WINDOWED
     if (!headless) code = runInWindow(*engine, o);
 #endif
-    if (headless) code = runHeadless(*engine, o, seed);
+    if (headless) code = runHeadless(*engine, o, seed, replay ? &*replay : nullptr);
     engine->shutdown();
     // The quit and destroy hooks have written the framework save: the session can end.
     PkTools::Services::Uninstall();

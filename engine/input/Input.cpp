@@ -12,8 +12,6 @@ void Input::beginFrame() {
     up_.fill(false);
     transitions_.clear();
     touches_.clear();
-    pointerBeganThisFrame_ = false;
-    pointerEndedThisFrame_ = false;
     if (pointerHeld_) {
         Touch t;
         t.position = pointer_;
@@ -38,7 +36,6 @@ void Input::pointerDown(Vec2 position) {
     pointer_ = position;
     lastFramePointer_ = position;
     pointerHeld_ = true;
-    pointerBeganThisFrame_ = true;
     touches_.clear();
     touches_.push_back({0, position, {}, TouchPhase::Began});
     transitions_.push_back({true, position});
@@ -61,7 +58,6 @@ void Input::pointerUp(Vec2 position) {
     if (!pointerHeld_) return;
     pointerMove(position);
     pointerHeld_ = false;
-    pointerEndedThisFrame_ = true;
     if (!touches_.empty()) touches_.front().phase = TouchPhase::Ended;
     transitions_.push_back({false, position});
 }

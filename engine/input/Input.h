@@ -18,9 +18,52 @@ struct Touch {
 };
 
 enum class Key : std::uint8_t {
-    Unknown, Escape, Space, Enter, Up, Down, Left, Right,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, F1, F2,
+    Unknown,
+    Escape,
+    Space,
+    Enter,
+    Up,
+    Down,
+    Left,
+    Right,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
     Count
 };
 
@@ -57,8 +100,6 @@ private:
     Vec2 pointer_;
     Vec2 lastFramePointer_;
     bool pointerHeld_ = false;
-    bool pointerBeganThisFrame_ = false;
-    bool pointerEndedThisFrame_ = false;
 };
 
 } // namespace engine

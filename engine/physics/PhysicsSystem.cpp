@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
-float angleOf(const Transform& t) { return t.eulerAngles().z * kDegToRad; }
+float angleOf(const Transform& t) {
+    return t.eulerAngles().z * kDegToRad;
+}
 } // namespace
 
 PhysicsSystem::PhysicsSystem() = default;
@@ -97,7 +99,8 @@ void PhysicsSystem::createBody(Rigidbody2D& rb) {
         rb.hasPendingVelocity_ = false;
     }
     // Colliders on children that got bodies of their own join this one.
-    for (Transform* child : object.transform().children()) reattachColliders(child->gameObject());
+    for (Transform* child : object.transform().children())
+        reattachColliders(child->gameObject());
 }
 
 void PhysicsSystem::destroyBody(Rigidbody2D& rb) {
@@ -117,7 +120,8 @@ void PhysicsSystem::destroyBody(Rigidbody2D& rb) {
 void PhysicsSystem::reattachColliders(GameObject& object) {
     for (const auto& c : object.components())
         if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->colliderId()) attach(*col);
-    for (Transform* child : object.transform().children()) reattachColliders(child->gameObject());
+    for (Transform* child : object.transform().children())
+        reattachColliders(child->gameObject());
 }
 
 void PhysicsSystem::syncIn(World& world) {
@@ -136,8 +140,7 @@ void PhysicsSystem::syncIn(World& world) {
 
 void PhysicsSystem::syncOut(World& world) {
     for (auto& [k, body] : bodies_) {
-        if (world_.type(body.id) != physics::BodyType::Dynamic && world_.type(body.id) != physics::BodyType::Kinematic)
-            continue;
+        if (world_.type(body.id) == physics::BodyType::Static) continue; // never moves by itself
         GameObject* object = world.object(body.object);
         if (!object) continue;
         const physics::BodyPose pose = world_.pose(body.id);
@@ -164,7 +167,8 @@ Collider2D* PhysicsSystem::colliderFor(World& world, physics::ColliderId id, Col
 namespace {
 void send(Collider2D& self, Collider2D& other, bool begin) {
     std::vector<Component*> targets;
-    for (const auto& c : self.gameObject().components()) targets.push_back(c.get());
+    for (const auto& c : self.gameObject().components())
+        targets.push_back(c.get());
     const ComponentId otherId = other.id();
     for (Component* c : targets) {
         if (c->isDestroyed() || !c->isCreated()) continue;
@@ -202,7 +206,8 @@ void PhysicsSystem::fixedStep(Engine& engine) {
 }
 
 void PhysicsSystem::shutdown(Engine&) {
-    for (auto& [k, body] : bodies_) world_.destroyBody(body.id);
+    for (auto& [k, body] : bodies_)
+        world_.destroyBody(body.id);
     bodies_.clear();
     colliders_.clear();
     colliderBody_.clear();

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-Vec3 mul(const Vec3& cx, const Vec3& cy, const Vec3& cz, Vec3 v) { return cx * v.x + cy * v.y + cz * v.z; }
+Vec3 mul(const Vec3& cx, const Vec3& cy, const Vec3& cz, Vec3 v) {
+    return cx * v.x + cy * v.y + cz * v.z;
+}
 
 float det3(const Vec3& a, const Vec3& b, const Vec3& c) {
     return a.x * (b.y * c.z - c.y * b.z) - b.x * (a.y * c.z - c.y * a.z) + c.x * (a.y * b.z - b.y * a.z);
@@ -26,7 +28,7 @@ Transform::Basis Transform::rotation(Vec3 e) {
     const float cz = std::cos(e.z * k), sz = std::sin(e.z * k);
     // R = Ry * Rx * Rz (z first, then x, then y), stored as columns.
     auto apply = [&](Vec3 v) {
-        Vec3 a{v.x * cz - v.y * sz, v.x * sz + v.y * cz, v.z};      // z
+        Vec3 a{v.x * cz - v.y * sz, v.x * sz + v.y * cz, v.z};       // z
         Vec3 b{a.x, a.y * cx - a.z * sx, a.y * sx + a.z * cx};       // x
         return Vec3{b.x * cy + b.z * sy, b.y, -b.x * sy + b.z * cy}; // y
     };
@@ -41,19 +43,14 @@ Transform::Basis Transform::worldBasis() const {
     return {mul(p.x, p.y, p.z, local.x), mul(p.x, p.y, p.z, local.y), mul(p.x, p.y, p.z, local.z)};
 }
 
-void Transform::markMoved() {}
-
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    markMoved();
 }
 void Transform::setLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
-    markMoved();
 }
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
-    markMoved();
 }
 
 Vec3 Transform::position() const {
@@ -77,15 +74,15 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-    markMoved();
 }
 
 // World Euler angles add up along the chain; exact for the 2D case (rotations about z).
-Vec3 Transform::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler_ : localEuler_; }
+Vec3 Transform::eulerAngles() const {
+    return parent_ ? parent_->eulerAngles() + localEuler_ : localEuler_;
+}
 
 void Transform::setEulerAngles(Vec3 e) {
     localEuler_ = parent_ ? e - parent_->eulerAngles() : e;
-    markMoved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -117,7 +114,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     const bool wasActive = owner_.activeInHierarchy();
     owner_.world().refreshActive(owner_);
-    if (wasActive != owner_.activeInHierarchy()) owner_.world().onActiveChanged(owner_, owner_.activeInHierarchy());
+    if (wasActive != owner_.activeInHierarchy())
+        owner_.world().onActiveChanged(owner_, owner_.activeInHierarchy());
     if (worldPositionStays) {
         setPosition(pos);
         setEulerAngles(euler);
@@ -125,7 +123,6 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
     }
-    markMoved();
 }
 
 int Transform::siblingIndex() const {
@@ -142,7 +139,9 @@ void Transform::setSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
 
 Transform* Transform::find(std::string_view path) const {
     const Transform* cur = this;
@@ -175,7 +174,8 @@ void Transform::detachAll() {
         s.erase(std::remove(s.begin(), s.end(), this), s.end());
         parent_ = nullptr;
     }
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_)
+        c->parent_ = nullptr;
     children_.clear();
 }
 

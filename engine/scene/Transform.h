@@ -60,7 +60,6 @@ private:
     };
     Basis worldBasis() const; // columns of rotation*scale
     static Basis rotation(Vec3 eulerDegrees);
-    void markMoved();
 
     GameObject& owner_;
     Vec3 localPosition_{};

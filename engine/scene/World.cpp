@@ -17,7 +17,9 @@ World::World(Engine& engine) : engine_(engine) {
     components_.emplace_back();
 }
 
-World::~World() { destroyAll(); }
+World::~World() {
+    destroyAll();
+}
 
 GameObject& World::createObject(std::string name) {
     std::uint32_t index;
@@ -29,7 +31,8 @@ GameObject& World::createObject(std::string name) {
         objects_.emplace_back();
     }
     ObjectSlot& slot = objects_[index];
-    slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, nextSerial_++, std::move(name));
+    slot.object =
+        std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, nextSerial_++, std::move(name));
     index_.add(*slot.object);
     return *slot.object;
 }
@@ -56,7 +59,8 @@ std::uint32_t World::allocateComponentSlot() {
     return static_cast<std::uint32_t>(components_.size() - 1);
 }
 
-Component& World::attachComponent(GameObject& object, std::unique_ptr<Component> component, std::uint32_t hooks) {
+Component& World::attachComponent(GameObject& object, std::unique_ptr<Component> component,
+                                  std::uint32_t hooks) {
     Component& c = *component;
     const std::uint32_t index = allocateComponentSlot();
     components_[index].component = &c;
@@ -89,10 +93,13 @@ void World::createComponentIfReady(Component& c) {
 void World::runCreated(GameObject& object) {
     // Copy: hooks may add components or children.
     std::vector<Component*> list;
-    for (auto& c : object.components_) list.push_back(c.get());
-    for (Component* c : list) createComponentIfReady(*c);
+    for (auto& c : object.components_)
+        list.push_back(c.get());
+    for (Component* c : list)
+        createComponentIfReady(*c);
     std::vector<Transform*> children = object.transform().children();
-    for (Transform* t : children) runCreated(t->gameObject());
+    for (Transform* t : children)
+        runCreated(t->gameObject());
 }
 
 void World::enableComponent(Component& c) {
@@ -134,19 +141,22 @@ void World::onActiveChanged(GameObject& object, bool nowActive) {
 void World::activateTree(GameObject& object) {
     if (!object.activeSelf()) return;
     std::vector<Component*> list;
-    for (auto& c : object.components_) list.push_back(c.get());
-    for (Component* c : list) createComponentIfReady(*c);
+    for (auto& c : object.components_)
+        list.push_back(c.get());
+    for (Component* c : list)
+        createComponentIfReady(*c);
     std::vector<Transform*> children = object.transform().children();
-    for (Transform* t : children) activateTree(t->gameObject());
+    for (Transform* t : children)
+        activateTree(t->gameObject());
 }
 
 void World::deactivateTree(GameObject& object) {
     scheduler_.stopObject(object.id());
-    for (auto& c : object.components_) disableComponent(*c);
+    for (auto& c : object.components_)
+        disableComponent(*c);
     for (Transform* t : object.transform().children())
         if (t->gameObject().activeSelf()) deactivateTree(t->gameObject());
 }
-
 
 void World::addToPhases(Component& c) {
     if (inPhase_) {
@@ -155,11 +165,12 @@ void World::addToPhases(Component& c) {
     }
     const int order = c.type_ ? c.type_->executionOrder : 0;
     auto insert = [&](PhaseList& list) {
-        auto pos = std::upper_bound(list.begin(), list.end(), &c, [order](const Component* x, const Component* y) {
-            if (!y) return false;
-            const int oy = y->type_ ? y->type_->executionOrder : 0;
-            return order != oy ? order < oy : x->serial_ < y->serial_;
-        });
+        auto pos =
+            std::upper_bound(list.begin(), list.end(), &c, [order](const Component* x, const Component* y) {
+                if (!y) return false;
+                const int oy = y->type_ ? y->type_->executionOrder : 0;
+                return order != oy ? order < oy : x->serial_ < y->serial_;
+            });
         list.insert(pos, &c);
     };
     if (c.hooks_ & kHookUpdate) insert(update_);
@@ -169,7 +180,8 @@ void World::addToPhases(Component& c) {
 }
 
 void World::removeFromPhases(Component& c) {
-    pendingPhaseAdd_.erase(std::remove(pendingPhaseAdd_.begin(), pendingPhaseAdd_.end(), &c), pendingPhaseAdd_.end());
+    pendingPhaseAdd_.erase(std::remove(pendingPhaseAdd_.begin(), pendingPhaseAdd_.end(), &c),
+                           pendingPhaseAdd_.end());
     auto clear = [&](PhaseList& list) {
         for (auto& p : list)
             if (p == &c) p = nullptr;
@@ -189,7 +201,8 @@ void World::runPhase(PhaseList& list, void (Component::*hook)()) {
     }
     inPhase_ = false;
     bool hasHoles = false;
-    for (const Component* c : list) hasHoles |= c == nullptr;
+    for (const Component* c : list)
+        hasHoles |= c == nullptr;
     if (hasHoles) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     if (!pendingPhaseAdd_.empty()) {
         std::vector<Component*> add;
@@ -218,11 +231,21 @@ void World::runStarts() {
     }
 }
 
-void World::runFixedUpdate() { runPhase(fixed_, &Component::onFixedUpdate); }
-void World::runUpdate() { runPhase(update_, &Component::onUpdate); }
-void World::runSequences() { scheduler_.tick(*this, engine_.time()); }
-void World::runAnimation() { runPhase(animation_, &Component::onAnimationUpdate); }
-void World::runLateUpdate() { runPhase(late_, &Component::onLateUpdate); }
+void World::runFixedUpdate() {
+    runPhase(fixed_, &Component::onFixedUpdate);
+}
+void World::runUpdate() {
+    runPhase(update_, &Component::onUpdate);
+}
+void World::runSequences() {
+    scheduler_.tick(*this, engine_.time());
+}
+void World::runAnimation() {
+    runPhase(animation_, &Component::onAnimationUpdate);
+}
+void World::runLateUpdate() {
+    runPhase(late_, &Component::onLateUpdate);
+}
 
 void World::destroy(GameObject& object, float delay) {
     if (delay > 0) {
@@ -246,7 +269,8 @@ void World::markDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
     destroyBatch_.push_back(&object);
-    for (Transform* t : object.transform().children()) markDestroyed(t->gameObject());
+    for (Transform* t : object.transform().children())
+        markDestroyed(t->gameObject());
 }
 
 void World::destroyImmediate(GameObject& object) {
@@ -290,7 +314,8 @@ void World::flushDestroyed() {
                 if (c->created_) c->onDestroy();
             }
         }
-        for (GameObject* o : batch) freeObject(*o);
+        for (GameObject* o : batch)
+            freeObject(*o);
     }
 }
 
@@ -305,7 +330,8 @@ void World::freeComponent(GameObject& owner, Component& c) {
     if (++slot.generation == 0) slot.generation = 1;
     freeComponents_.push_back(c.id_.index);
     auto& list = owner.components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
+               list.end());
 }
 
 void World::freeObject(GameObject& object) {
@@ -320,7 +346,8 @@ void World::freeObject(GameObject& object) {
     }
     index_.remove(object);
     object.transform().detachAll();
-    for (auto& listener : freedListeners_) listener(id);
+    for (auto& listener : freedListeners_)
+        listener(id);
     ObjectSlot& slot = objects_[id.index];
     if (++slot.generation == 0) slot.generation = 1;
     freeObjects_.push_back(id.index);
@@ -355,37 +382,42 @@ void World::refreshActive(GameObject& object) {
         object.activeInHierarchy_ = now;
         index_.setActive(object, now);
     }
-    for (Transform* child : object.transform().children()) refreshActive(child->gameObject());
+    for (Transform* child : object.transform().children())
+        refreshActive(child->gameObject());
 }
 
-void World::onTagChanged(GameObject& object, const std::string& oldTag) { index_.retag(object, oldTag); }
-void World::onNameChanged(GameObject& object, const std::string& oldName) { index_.rename(object, oldName); }
+void World::onTagChanged(GameObject& object, const std::string& oldTag) {
+    index_.retag(object, oldTag);
+}
+void World::onNameChanged(GameObject& object, const std::string& oldName) {
+    index_.rename(object, oldName);
+}
 
-void World::broadcastPause(bool paused) {
+// Ids first: a hook may destroy or create components while the others are told.
+void World::broadcast(const std::function<void(Component&)>& hook) {
     std::vector<ComponentId> ids;
     for (GameObject* o : index_.all())
         if (o->activeInHierarchy())
             for (auto& c : o->components_)
                 if (c->created_) ids.push_back(c->id_);
     for (ComponentId id : ids)
-        if (Component* c = component(id)) c->onApplicationPause(paused);
+        if (Component* c = component(id)) hook(*c);
+}
+
+void World::broadcastPause(bool paused) {
+    broadcast([paused](Component& c) { c.onApplicationPause(paused); });
 }
 
 void World::broadcastQuit() {
-    std::vector<ComponentId> ids;
-    for (GameObject* o : index_.all())
-        if (o->activeInHierarchy())
-            for (auto& c : o->components_)
-                if (c->created_) ids.push_back(c->id_);
-    for (ComponentId id : ids)
-        if (Component* c = component(id)) c->onApplicationQuit();
+    broadcast([](Component& c) { c.onApplicationQuit(); });
 }
 
 void World::clearForSceneLoad() {
     std::vector<GameObject*> roots;
     for (GameObject* o : index_.all())
         if (!o->transform().parent() && !o->dontDestroyOnLoad()) roots.push_back(o);
-    for (GameObject* o : roots) markDestroyed(*o);
+    for (GameObject* o : roots)
+        markDestroyed(*o);
     flushDestroyed();
 }
 

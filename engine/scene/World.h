@@ -46,12 +46,9 @@ public:
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     GameObject* find(std::string_view name) const;
-    template <class T>
-    T* findObjectOfType() const;
-    template <class T>
-    void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    template <class T> T* findObjectOfType() const;
+    template <class T> void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         findObjectsOfType(out, includeInactive);
         return out;
@@ -92,7 +89,9 @@ public:
     // Suspends hook calls while a template is being built (fields not yet set).
     void setBuilding(bool building) { building_ = building; }
     // Services that keep per-object state (event bus, physics) learn of freed objects here.
-    void addFreedListener(std::function<void(ObjectId)> listener) { freedListeners_.push_back(std::move(listener)); }
+    void addFreedListener(std::function<void(ObjectId)> listener) {
+        freedListeners_.push_back(std::move(listener));
+    }
 
 private:
     struct ObjectSlot {
@@ -110,6 +109,7 @@ private:
     };
     using PhaseList = std::vector<Component*>;
 
+    void broadcast(const std::function<void(Component&)>& hook);
     void activateTree(GameObject& object);
     void deactivateTree(GameObject& object);
     void createComponentIfReady(Component& c);
@@ -143,8 +143,7 @@ private:
     std::vector<std::function<void(ObjectId)>> freedListeners_;
 };
 
-template <class T>
-T* World::findObjectOfType() const {
+template <class T> T* World::findObjectOfType() const {
     for (GameObject* o : index_.all()) {
         if (o->isDestroyed() || !o->activeInHierarchy()) continue;
         if (T* c = o->getComponent<T>()) return c;
@@ -152,8 +151,7 @@ T* World::findObjectOfType() const {
     return nullptr;
 }
 
-template <class T>
-void World::findObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+template <class T> void World::findObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
     out.clear();
     for (GameObject* o : index_.all()) {
         if (!includeInactive && !o->activeInHierarchy()) continue;

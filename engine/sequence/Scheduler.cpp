@@ -67,8 +67,7 @@ void Scheduler::stop(SequenceHandle handle) {
 }
 
 void Scheduler::stopOwner(ComponentId owner) {
-    for (auto& r : running_)
-        if (r.owner == owner) r.alive = false;
+    stopOwnerSequences(owner);
     cancelInvokes(owner);
 }
 
@@ -121,8 +120,9 @@ void Scheduler::tick(World& world, const Time& time) {
     for (std::size_t i = 0; i < count; ++i) {
         Running r = running_[i];
         if (!r.alive) continue;
-        const bool due = r.resumeFrame ? frame >= r.resumeFrame
-                                       : (r.resumeReal ? real + 1e-9 >= r.resumeReal : now + 1e-9 >= r.resumeGame);
+        const bool due = r.resumeFrame
+                             ? frame >= r.resumeFrame
+                             : (r.resumeReal ? real + 1e-9 >= r.resumeReal : now + 1e-9 >= r.resumeGame);
         if (!due) continue;
         if (!world.component(r.owner)) {
             running_[i].alive = false;
@@ -143,9 +143,11 @@ void Scheduler::compact() {
             r.handle.destroy();
             r.handle = {};
         }
-    running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return !r.alive; }),
-                   running_.end());
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.alive; }), calls_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return !r.alive; }),
+        running_.end());
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.alive; }),
+                 calls_.end());
 }
 
 std::size_t Scheduler::runningSequences() const {

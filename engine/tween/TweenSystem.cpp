@@ -7,24 +7,25 @@
 
 namespace engine {
 
+// Tweens added while the system runs wait in a list of their own.
+TweenSystem::Tween& TweenSystem::Builder::tween() {
+    return (system_.running_ ? system_.added_ : system_.tweens_)[index_];
+}
+
 TweenSystem::Builder& TweenSystem::Builder::onComplete(std::function<void()> fn) {
-    auto& list = system_.running_ ? system_.added_ : system_.tweens_;
-    list[index_].complete = std::move(fn);
+    tween().complete = std::move(fn);
     return *this;
 }
 TweenSystem::Builder& TweenSystem::Builder::unscaled(bool on) {
-    auto& list = system_.running_ ? system_.added_ : system_.tweens_;
-    list[index_].unscaled = on;
+    tween().unscaled = on;
     return *this;
 }
 TweenSystem::Builder& TweenSystem::Builder::delay(float seconds) {
-    auto& list = system_.running_ ? system_.added_ : system_.tweens_;
-    list[index_].delay = seconds;
+    tween().delay = seconds;
     return *this;
 }
 TweenSystem::Builder& TweenSystem::Builder::local(bool on) {
-    auto& list = system_.running_ ? system_.added_ : system_.tweens_;
-    Tween& t = list[index_];
+    Tween& t = tween();
     if (t.property != Property::Scale) t.property = on ? Property::LocalPosition : Property::Position;
     return *this;
 }
@@ -69,18 +70,27 @@ bool TweenSystem::isTweening(const GameObject& object) const {
 
 Vec3 TweenSystem::read(GameObject& o, Property p) {
     switch (p) {
-    case Property::Position: return o.transform().position();
-    case Property::LocalPosition: return o.transform().localPosition();
-    case Property::Scale: return o.transform().localScale();
+    case Property::Position:
+        return o.transform().position();
+    case Property::LocalPosition:
+        return o.transform().localPosition();
+    case Property::Scale:
+        return o.transform().localScale();
     }
     return {};
 }
 
 void TweenSystem::write(GameObject& o, Property p, Vec3 v) {
     switch (p) {
-    case Property::Position: o.transform().setPosition(v); break;
-    case Property::LocalPosition: o.transform().setLocalPosition(v); break;
-    case Property::Scale: o.transform().setLocalScale(v); break;
+    case Property::Position:
+        o.transform().setPosition(v);
+        break;
+    case Property::LocalPosition:
+        o.transform().setLocalPosition(v);
+        break;
+    case Property::Scale:
+        o.transform().setLocalScale(v);
+        break;
     }
 }
 
@@ -115,10 +125,12 @@ void TweenSystem::afterSequences(Engine& engine) {
     running_ = false;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }),
                   tweens_.end());
-    for (Tween& t : added_) tweens_.push_back(std::move(t));
+    for (Tween& t : added_)
+        tweens_.push_back(std::move(t));
     added_.clear();
     // Callbacks run last: they may start new tweens on the same object.
-    for (auto& fn : completed) fn();
+    for (auto& fn : completed)
+        fn();
 }
 
 } // namespace engine

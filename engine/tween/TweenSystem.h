@@ -20,6 +20,8 @@ namespace engine {
 class GameObject;
 
 class TweenSystem : public ISystem {
+    struct Tween;
+
 public:
     class Builder {
     public:
@@ -31,6 +33,7 @@ public:
     private:
         friend class TweenSystem;
         Builder(TweenSystem& s, std::size_t i) : system_(s), index_(i) {}
+        Tween& tween();
         TweenSystem& system_;
         std::size_t index_;
     };
