@@ -1,12 +1,15 @@
 #include "engine/audio/SoundCatalog.h"
 
+#include "engine/audio/VorbisInfo.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -18,6 +21,27 @@ float numberOr(const nlohmann::json& j, const char* key, float fallback, const s
         return fallback;
     }
     return j[key].get<float>();
+}
+
+// The file's first bytes say its kind, whatever its name says.
+std::optional<float> fileSeconds(const std::filesystem::path& path, std::string& error) {
+    std::array<char, 4> magic{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(magic.data(), magic.size())) {
+        error = in.is_open() ? "too short for a sound file" : "cannot open the file";
+        return std::nullopt;
+    }
+    const std::string_view kind(magic.data(), magic.size());
+    if (kind == "RIFF") {
+        auto info = WavInfo::readFile(path, error);
+        return info ? std::optional(info->seconds()) : std::nullopt;
+    }
+    if (kind == "OggS") {
+        auto info = VorbisInfo::readFile(path, error);
+        return info ? std::optional(info->seconds()) : std::nullopt;
+    }
+    error = "neither a RIFF/WAVE nor an Ogg file";
+    return std::nullopt;
 }
 
 } // namespace
@@ -82,8 +106,8 @@ void SoundCatalog::measure(SoundEntry& e, float manifestSeconds) {
         return;
     }
     std::string error;
-    if (auto info = WavInfo::readFile(e.path, error)) {
-        e.seconds = info->seconds();
+    if (auto seconds = fileSeconds(e.path, error)) {
+        e.seconds = *seconds;
         e.fileReadable = true;
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The game's sounds by id, from assets/sounds/manifest.json:
 //   {"sounds": {"<id>": {"file": "x.wav", "loop": false, "volume": 0.8, "duration": 1.5}}}
-// "duration" (seconds) is optional and only used when the file cannot be read. Files
-// resolve in the generated sounds folder. Every problem gets one log line; the catalog
+// A file is 16-bit PCM WAV or Ogg Vorbis (told apart by its first bytes). "duration"
+// (seconds) is optional and only used when the file cannot be read. Files resolve in the
+// generated sounds folder. Every problem gets one log line; the catalog
 // keeps what it could read, so a broken manifest means silent, zero-length sounds.
 #include "engine/audio/SoundEntry.h"
 

@@ -11,7 +11,7 @@ struct SoundEntry {
     bool loop = false;          // how the sound is meant to be played; sources decide
     float volume = 1;           // the clip's own level, within 0..1; devices scale by it
     float seconds = 0;          // from the file's header, else the manifest's "duration", else 0
-    bool fileReadable = false;  // the header could be read
+    bool fileReadable = false;  // the WAV or Ogg Vorbis header could be read
 };
 
 } // namespace engine

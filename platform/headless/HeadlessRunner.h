@@ -1,6 +1,7 @@
 #pragma once
 // Runs the engine without a window: null drawing and sound, a fixed frame delta, an
 // optional input script, and a one-line JSON summary at the end.
+#include "platform/headless/FrameWallTimes.h"
 #include "platform/headless/ScriptedInput.h"
 
 #include <nlohmann/json.hpp>
@@ -36,9 +37,11 @@ public:
     // Runs the frames, then the quit and destroy hooks as at a normal exit.
     static nlohmann::ordered_json run(engine::Engine& engine, const HeadlessOptions& options,
                                       const SummaryFiller& fillSummary);
-    // The summary line: frames, game and wall seconds, the seed and the run figures.
+    // The summary line: frames, game and wall seconds, the wall time per frame when
+    // measured, the seed and the run figures.
     static nlohmann::ordered_json summarize(engine::Engine& engine, std::uint32_t seed, double wallSeconds,
-                                            const SummaryFiller& fillSummary);
+                                            const SummaryFiller& fillSummary,
+                                            const FrameWallTimes* frameTimes = nullptr);
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/sdl/audio/SdlMixerDevice.h"
+#include "engine/audio/TestOgg.h"
 #include "engine/audio/TestWav.h"
 #include "engine/files/ScratchDirectory.h"
 #include "engine/log/LogCapture.h"
@@ -16,6 +17,7 @@ using namespace engine;
 using platform::SdlMixerDevice;
 using platform::SdlMixerOptions;
 using testsupport::ScratchDirectory;
+using testsupport::TestOgg;
 using testsupport::TestWav;
 
 namespace {
@@ -31,10 +33,14 @@ struct MixerFixture : ::testing::Test {
         TestWav::write(sounds / "short.wav", 0.05f);
         TestWav::write(sounds / "long.wav", 2.0f);
         ScratchDirectory::write(sounds / "broken.wav", "RIFF, but nothing else");
+        TestOgg::write(sounds / "tune.ogg", 0.2f);
+        ScratchDirectory::write(sounds / "broken.ogg", "OggS, but nothing else");
         return SoundCatalog::fromJson(nlohmann::json::parse(R"({
             "short": {"file": "short.wav"},
             "long": {"file": "long.wav", "volume": 0.5},
-            "broken": {"file": "broken.wav", "duration": 0.25}})"),
+            "broken": {"file": "broken.wav", "duration": 0.25},
+            "tune": {"file": "tune.ogg"},
+            "brokenOgg": {"file": "broken.ogg", "duration": 0.25}})"),
                                       sounds.path());
     }
     SdlMixerDevice& open(SdlMixerOptions options = {}) {
@@ -147,21 +153,38 @@ TEST_F(MixerFixture, ChannelsGrowUntilTheLimitThenVoicesPlaySilently) {
     EXPECT_EQ(capture.count(log::Level::Error, "audio: all 4 channels play; a sound plays silently"), 1u);
 }
 
-TEST_F(MixerFixture, UnloadableClipsPlaySilentlyForTheirManifestLength) {
+TEST_F(MixerFixture, OggClipsPlayOnAChannelToTheirEnd) {
     SdlMixerDevice& d = mixing();
-    const std::string logLine = "sound \"broken\": cannot load " + (sounds / "broken.wav").string();
-    const VoiceId a = d.play("broken", 1, false);
-    const VoiceId b = d.play("broken", 1, false);
-    const VoiceId unknown = d.play("nothing", 1, false);
-    EXPECT_EQ(d.channelOf(a), -1);
-    EXPECT_TRUE(d.isPlaying(b));
-    std::size_t loadErrors = 0;
+    capture.clear();
+    EXPECT_NEAR(d.clipLength("tune"), 0.2f, 1e-4);
+    const VoiceId v = d.play("tune", 1, false);
+    ASSERT_GE(d.channelOf(v), 0);
+    for (int waited = 0; d.isPlaying(v) && waited < 3000; waited += 10)
+        SDL_Delay(10);
+    EXPECT_FALSE(d.isPlaying(v));
     for (const auto& line : capture.lines())
-        loadErrors += line.text.rfind(logLine, 0) == 0;
-    EXPECT_EQ(loadErrors, 1u); // loaded once, remembered as missing
-    d.update(0.1f);
-    EXPECT_FALSE(d.isPlaying(unknown));
-    EXPECT_TRUE(d.isPlaying(a));
-    d.update(0.15f);
-    EXPECT_FALSE(d.isPlaying(a));
+        EXPECT_NE(line.level, log::Level::Error) << line.text;
+}
+
+TEST_F(MixerFixture, UnloadableClipsPlaySilentlyForTheirManifestLength) {
+    for (const auto& [id, file] : {std::pair{"broken", "broken.wav"}, std::pair{"brokenOgg", "broken.ogg"}}) {
+        SdlMixerDevice& d = mixing();
+        capture.clear();
+        const std::string logLine =
+            "sound \"" + std::string(id) + "\": cannot load " + (sounds / file).string();
+        const VoiceId a = d.play(id, 1, false);
+        const VoiceId b = d.play(id, 1, false);
+        const VoiceId unknown = d.play("nothing", 1, false);
+        EXPECT_EQ(d.channelOf(a), -1) << id;
+        EXPECT_TRUE(d.isPlaying(b)) << id;
+        std::size_t loadErrors = 0;
+        for (const auto& line : capture.lines())
+            loadErrors += line.text.rfind(logLine, 0) == 0;
+        EXPECT_EQ(loadErrors, 1u) << id; // loaded once, remembered as missing
+        d.update(0.1f);
+        EXPECT_FALSE(d.isPlaying(unknown)) << id;
+        EXPECT_TRUE(d.isPlaying(a)) << id;
+        d.update(0.15f);
+        EXPECT_FALSE(d.isPlaying(a)) << id;
+    }
 }

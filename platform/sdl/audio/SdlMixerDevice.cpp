@@ -45,6 +45,10 @@ bool SdlMixerDevice::open(const SdlMixerOptions& options) {
         logSilent(Mix_GetError());
         return false;
     }
+    // Music and long sounds are Ogg Vorbis; without the decoder they play silently.
+    oggDecoder_ = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
+    if (!oggDecoder_)
+        engine::log::error("audio: no Ogg Vorbis decoder ({0}); Ogg sounds play silently", Mix_GetError());
     chunks_ = std::make_unique<ChunkCache>(catalog_);
     channels_ = std::make_unique<ChannelPool>(options.channels, options.channelLimit);
     engine::log::info("audio: mixing on the \"{0}\" driver with {1} channels", driver, channels_->size());
@@ -56,6 +60,8 @@ void SdlMixerDevice::close() {
     channels_.reset(); // halts every channel before their chunks go
     chunks_.reset();
     if (mixerOpen) Mix_CloseAudio();
+    if (oggDecoder_) Mix_Quit();
+    oggDecoder_ = false;
     if (sdlAudioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudioInit_ = false;
 }

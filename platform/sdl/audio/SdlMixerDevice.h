@@ -6,7 +6,8 @@
 //
 // Without an audio device (opening fails, or SDL's dummy driver) it logs "no audio
 // device, running silently" and keeps time like the null device. A clip that fails to
-// load plays silently the same way. One device per process: the mixer is process-wide.
+// load plays silently the same way. Clips are WAV or Ogg Vorbis, decoded whole on first
+// use. One device per process: the mixer is process-wide.
 #include "engine/audio/IAudioDevice.h"
 #include "engine/audio/SoundCatalog.h"
 #include "engine/audio/VoiceTable.h"
@@ -59,6 +60,7 @@ private:
     engine::VoiceTable voices_;
     float listener_ = 1;
     bool sdlAudioInit_ = false;
+    bool oggDecoder_ = false;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "engine/audio/SoundCatalog.h"
+#include "TestOgg.h"
 #include "TestWav.h"
 #include "engine/files/ScratchDirectory.h"
 #include "engine/log/LogCapture.h"
@@ -9,6 +10,7 @@
 
 using namespace engine;
 using testsupport::ScratchDirectory;
+using testsupport::TestOgg;
 using testsupport::TestWav;
 
 namespace {
@@ -29,6 +31,9 @@ const char* kManifest = R"({"sounds": {
     "hit": {"file": "hit.wav", "loop": false, "volume": 0.9},
     "music": {"file": "music.wav", "loop": true, "volume": 0.5, "duration": 8},
     "broken": {"file": "broken.wav", "volume": 2, "duration": 0.4},
+    "song": {"file": "song.ogg", "loop": true},
+    "renamed": {"file": "renamed.ogg"},
+    "badogg": {"file": "badogg.ogg", "duration": 2},
     "nofile": {"volume": -1}
 }})";
 
@@ -38,6 +43,9 @@ TEST_F(CatalogFixture, LengthsComeFromFilesThenManifestDurations) {
     writeManifest(kManifest);
     TestWav::write(sounds / "hit.wav", 0.3f);
     ScratchDirectory::write(sounds / "broken.wav", "RIFF....WAVEjunk");
+    TestOgg::write(sounds / "song.ogg", 1.5f);
+    TestWav::write(sounds / "renamed.ogg", 0.25f); // the first bytes decide, not the name
+    ScratchDirectory::write(sounds / "badogg.ogg", "OggS and nothing of Vorbis");
     SoundCatalog catalog = load();
     struct Case {
         const char* id;
@@ -47,12 +55,12 @@ TEST_F(CatalogFixture, LengthsComeFromFilesThenManifestDurations) {
         bool loop;
     };
     const Case cases[] = {
-        {"hit", 0.3f, true, 0.9f, false},
-        {"music", 8.0f, false, 0.5f, true}, // file missing
-        {"broken", 0.4f, false, 1.0f, false},
+        {"hit", 0.3f, true, 0.9f, false},      {"music", 8.0f, false, 0.5f, true}, // file missing
+        {"broken", 0.4f, false, 1.0f, false},  {"song", 1.5f, true, 1.0f, true},
+        {"renamed", 0.25f, true, 1.0f, false}, {"badogg", 2.0f, false, 1.0f, false},
         {"nofile", 0.0f, false, 0.0f, false},
     };
-    ASSERT_EQ(catalog.size(), 4u);
+    ASSERT_EQ(catalog.size(), 7u);
     for (const auto& c : cases) {
         const SoundEntry* e = catalog.find(c.id);
         ASSERT_NE(e, nullptr) << c.id;
@@ -69,9 +77,17 @@ TEST_F(CatalogFixture, LengthsComeFromFilesThenManifestDurations) {
 TEST_F(CatalogFixture, EachProblemGetsOneLogLine) {
     writeManifest(kManifest);
     ScratchDirectory::write(sounds / "broken.wav", "RIFF....WAVEjunk");
+    ScratchDirectory::write(sounds / "badogg.ogg", "OggS and nothing of Vorbis");
+    ScratchDirectory::write(sounds / "renamed.ogg", "ID3");
     load();
     const std::string music = (sounds / "music.wav").string();
     const std::string broken = (sounds / "broken.wav").string();
+    EXPECT_EQ(1u, capture.count(log::Level::Error,
+                                "sound \"badogg\": broken file " + (sounds / "badogg.ogg").string() +
+                                    " (not an Ogg Vorbis file); it plays silently for 2 s"));
+    EXPECT_EQ(1u, capture.count(log::Level::Error,
+                                "sound \"renamed\": broken file " + (sounds / "renamed.ogg").string() +
+                                    " (too short for a sound file); it plays silently for 0 s"));
     EXPECT_EQ(1u, capture.count(log::Level::Info,
                                 "sound \"music\": missing file " + music + "; it plays silently for 8 s"));
     EXPECT_EQ(1u, capture.count(log::Level::Error, "sound \"broken\": broken file " + broken +

@@ -27,8 +27,13 @@ TEST(SoundBank, HasARecipeForEveryManifestSoundAndNoOther) {
     for (const auto& [id, recipe] : SoundBank::recipes())
         recipes.insert(id);
     EXPECT_EQ(ids, recipes);
-    for (const auto& e : entries)
-        EXPECT_EQ(e.file, e.id + ".wav");
+}
+
+TEST(SoundBank, MusicAndLongSoundsAreOggAndShortEffectsWav) {
+    for (const auto& e : manifest()) {
+        const bool compressed = e.loop || SoundBank::render(e.id)->seconds() >= 1.0f;
+        EXPECT_EQ(e.file, e.id + (compressed ? ".ogg" : ".wav"));
+    }
 }
 
 TEST(SoundBank, RendersTheSameSamplesEveryTime) {
