@@ -1,15 +1,10 @@
 #include "app/GameSession.h"
 
 #include "engine/core/Engine.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/core/EngineComponents.h"
-#include "engine/log/Log.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/sdk/PellamSDK.h"
 #include "framework/sdk/desktop/DesktopJavaInterop.h"
 #include "framework/sdk/desktop/DesktopSdk.h"
 #include "framework/sdk/desktop/WindowDesktopSdkPresenter.h"
-#include "game/GameSetup.h"
+#include "game/GameEngineBuilder.h"
 
 #ifdef EGGCLIMB_HAVE_SDL
 #include "platform/sdl/audio/SdlAudio.h"
@@ -19,39 +14,19 @@ namespace app {
 
 std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, const AssetPaths& assets,
                                                  const std::filesystem::path& dataDir, bool windowed) {
-    engine::EngineConfig config;
-    config.assetsRoot = assets.assets;
-    config.soundsDir = assets.sounds;
-    config.dataDir = dataDir;
-    // One physics step every second frame at 120 fps (see docs/game-run.md).
-    config.fixedStep = 1.0f / 60;
-    auto engine = std::make_unique<engine::Engine>(config);
-    if (options.seed) engine->random().seed(*options.seed);
-    engine::registerEngineComponents(engine->types());
-    PkTools::registerFrameworkComponents(engine->types());
-    game::registerGameComponents(engine->types());
-    engine::installEngineSystems(*engine);
-    PkTools::installFramework(*engine);
+    game::GameEngineBuilder builder(assets.assets);
+    builder.soundsDir(assets.sounds).dataDir(dataDir).seed(options.seed);
     if (windowed) {
         // In a window the desktop SDK shows its videos and dialogs as panels of the game.
-        PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(
-            std::make_shared<PkTools::DesktopSdk>(std::make_shared<PkTools::WindowDesktopSdkPresenter>(*engine))));
-    } else {
-        // Headless runs get an SDK that answers on the calling thread: the same frame every run.
-        PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(
-            std::make_shared<PkTools::DesktopSdk>(nullptr, std::chrono::milliseconds(0),
-                                                  PkTools::DesktopSdk::kRewardedSeconds, true)));
-    }
-    // Sound comes before any scene: sources keep voices of the device they played on.
+        builder.sdk([](engine::Engine& engine) {
+            return std::make_shared<PkTools::DesktopJavaInterop>(std::make_shared<PkTools::DesktopSdk>(
+                std::make_shared<PkTools::WindowDesktopSdkPresenter>(engine)));
+        });
 #ifdef EGGCLIMB_HAVE_SDL
-    if (windowed) {
-        platform::installSdlAudio(*engine);
-        return engine;
-    }
+        builder.audio([](engine::Engine& engine) { platform::installSdlAudio(engine); });
 #endif
-    (void)windowed;
-    engine::installAudio(*engine);
-    return engine;
+    }
+    return builder.build();
 }
 
 bool loadFirstScene(engine::Engine& engine, const AppOptions& options) {

@@ -1,5 +1,5 @@
 #pragma once
-// Builds the engine for a game session: services, component classes, the scene list.
+// The engine of a game session (through game::GameEngineBuilder) and its first scene.
 #include "app/AppOptions.h"
 #include "app/AssetLocator.h"
 

@@ -3,15 +3,10 @@
 // Goals: one frame of the game scene with 200 eggs laid at most 30 µs of simulation, with the
 // per-frame tag lookups and log lines (into the game's log file) included; a save write without
 // the disk flush under 20 µs.
-#include "engine/audio/AudioComponents.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineComponents.h"
 #include "engine/log/LogSetup.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiComponents.h"
-#include "game/GameSetup.h"
+#include "game/GameEngineBuilder.h"
 #include "game/run/Game.h"
 #include "game/run/Jump.h"
 #include "game/save/SaveData.h"
@@ -43,21 +38,7 @@ struct GameLog {
 };
 
 std::unique_ptr<engine::Engine> makeEngine() {
-    engine::EngineConfig config;
-    config.assetsRoot = EGGCLIMB_SOURCE_ASSETS;
-    config.dataDir = benchDirectory();
-    config.fixedStep = game::Game::fixedStep;
-    auto e = std::make_unique<engine::Engine>(config);
-    engine::registerEngineComponents(e->types());
-    engine::registerRenderComponents(e->types());
-    engine::registerUiComponents(e->types());
-    engine::registerAudioComponents(e->types());
-    game::registerGameComponents(e->types());
-    engine::installEngineSystems(*e);
-    engine::installRenderServices(*e);
-    engine::installUiServices(*e);
-    if (!e->system<engine::AudioSystem>()) engine::installAudio(*e);
-    return e;
+    return game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(benchDirectory()).build();
 }
 
 void frames(engine::Engine& e, int n) {

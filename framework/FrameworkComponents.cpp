@@ -17,6 +17,25 @@
 
 namespace PkTools {
 
+namespace {
+
+// Ends the framework session with the engine it was installed for: a later engine at the same
+// address must not inherit this one's managers.
+class FrameworkSessionEnd : public engine::ISystem {
+public:
+    explicit FrameworkSessionEnd(engine::Engine& engine) : engine_(&engine) {}
+    ~FrameworkSessionEnd() override {
+        if (Services::Current().engine == engine_) Services::Uninstall();
+    }
+    FrameworkSessionEnd(const FrameworkSessionEnd&) = delete;
+    FrameworkSessionEnd& operator=(const FrameworkSessionEnd&) = delete;
+
+private:
+    engine::Engine* engine_;
+};
+
+} // namespace
+
 void registerFrameworkComponents(engine::TypeRegistry& registry) {
     registry.add<SaveMgr>("SaveMgr");
     registry.add<DesktopSdkPanel>("DesktopSdkPanel");
@@ -37,6 +56,7 @@ void registerFrameworkComponents(engine::TypeRegistry& registry) {
 void installFramework(engine::Engine& engine) {
     Services::Install(Services::ForEngine(engine));
     engine.addSystem(std::make_unique<PellamSdkPump>());
+    engine.addSystem(std::make_unique<FrameworkSessionEnd>(engine));
 }
 
 } // namespace PkTools

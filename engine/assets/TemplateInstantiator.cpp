@@ -73,6 +73,10 @@ struct TemplateInstantiator::Build {
     std::vector<std::unique_ptr<InstanceContext>> contexts;
     std::vector<std::string>* errors = nullptr;
     int depth = 0;
+    // Child overrides without their "name", kept while the fields that point into them load.
+    std::vector<std::unique_ptr<nlohmann::json>> overrideEntries;
+    // Renamed children take their new names once every path has been resolved.
+    std::vector<std::pair<GameObject*, std::string>> renames;
 };
 
 void TemplateInstantiator::report(Build& b, const std::string& message) {
@@ -90,31 +94,20 @@ GameObject* TemplateInstantiator::buildNode(const nlohmann::json& node, Transfor
     World& world = engine_.world();
     GameObject* object = nullptr;
     if (node.contains("template")) {
-        const auto& id = node["template"];
-        const Template* nested = id.is_string() ? engine_.assets().findTemplate(id.get<std::string>()) : nullptr;
-        if (!nested || nested->roots().size() != 1) {
-            report(b, path + ": template " + id.dump() + " not found or has no single root");
-            return nullptr;
-        }
-        if (++b.depth > 16) {
-            report(b, path + ": templates nested too deeply (a template includes itself?)");
-            --b.depth;
-            return nullptr;
-        }
-        auto nestedCtx = std::make_unique<InstanceContext>(engine_.assets(), false);
-        InstanceContext& nc = *nestedCtx;
-        b.contexts.push_back(std::move(nestedCtx));
-        const std::string saved = b.file;
-        b.file = nested->id();
-        object = buildNode(nested->roots()[0], parent, b, nc, nested->roots()[0].value("name", "?"));
-        b.file = saved;
-        --b.depth;
+        object = buildInstance(node, parent, b, path);
         if (!object) return nullptr;
-        nc.roots.push_back(object);
     } else {
         object = &world.createObject(node.value("name", "GameObject"));
         if (parent) object->transform().setParent(parent, false);
     }
+    configure(node, *object, b, ctx, path);
+    return object;
+}
+
+// What an entry says about its object, for a new object and for a template instance alike.
+void TemplateInstantiator::configure(const nlohmann::json& node, GameObject& target, Build& b,
+                                     LoadContext& ctx, const std::string& path) {
+    GameObject* object = &target;
     if (node.contains("name") && node["name"].is_string()) object->setName(node["name"].get<std::string>());
     if (node.contains("tag") && node["tag"].is_string()) object->setTag(node["tag"].get<std::string>());
     if (node.contains("layer") && node["layer"].is_number_integer()) object->layer = node["layer"].get<int>();
@@ -138,7 +131,64 @@ GameObject* TemplateInstantiator::buildNode(const nlohmann::json& node, Transfor
                 buildNode(child, &object->transform(), b, ctx, path + "/" + child.value("name", "?"));
         }
     }
+    if (node.contains("overrides")) applyChildOverrides(node["overrides"], *object, b, ctx, path);
+}
+
+// A template instance: the template's objects, whose own references stay inside the template;
+// the entry's overrides are applied afterwards by configure().
+GameObject* TemplateInstantiator::buildInstance(const nlohmann::json& node, Transform* parent, Build& b,
+                                                const std::string& path) {
+    GameObject* object = nullptr;
+    const auto& id = node["template"];
+    const Template* nested = id.is_string() ? engine_.assets().findTemplate(id.get<std::string>()) : nullptr;
+    if (!nested || nested->roots().size() != 1) {
+        report(b, path + ": template " + id.dump() + " not found or has no single root");
+        return nullptr;
+    }
+    if (++b.depth > 16) {
+        report(b, path + ": templates nested too deeply (a template includes itself?)");
+        --b.depth;
+        return nullptr;
+    }
+    auto nestedCtx = std::make_unique<InstanceContext>(engine_.assets(), false);
+    InstanceContext& nc = *nestedCtx;
+    b.contexts.push_back(std::move(nestedCtx));
+    const std::string saved = b.file;
+    b.file = nested->id();
+    object = buildNode(nested->roots()[0], parent, b, nc, nested->roots()[0].value("name", "?"));
+    b.file = saved;
+    --b.depth;
+    if (!object) return nullptr;
+    nc.roots.push_back(object);
     return object;
+}
+
+// "overrides" maps a path below the instance's root to what an entry may say about that object.
+void TemplateInstantiator::applyChildOverrides(const nlohmann::json& overrides, GameObject& root, Build& b,
+                                               LoadContext& ctx, const std::string& path) {
+    if (!overrides.is_object()) {
+        report(b, path + ": \"overrides\" must map child paths to overrides");
+        return;
+    }
+    for (const auto& [childPath, entry] : overrides.items()) {
+        Transform* child = childPath.empty() ? nullptr : root.transform().find(childPath);
+        if (!child) {
+            report(b, path + ": \"overrides\" names " + childPath + ", which is not below this object");
+            continue;
+        }
+        if (!entry.is_object()) {
+            report(b, path + "/" + childPath + ": an override must be a JSON object");
+            continue;
+        }
+        // Paths, the template's and this file's, name a child by its template name.
+        auto kept = std::make_unique<nlohmann::json>(entry);
+        if (kept->contains("name") && (*kept)["name"].is_string()) {
+            b.renames.emplace_back(&child->gameObject(), (*kept)["name"].get<std::string>());
+            kept->erase("name");
+        }
+        configure(*kept, child->gameObject(), b, ctx, path + "/" + childPath);
+        b.overrideEntries.push_back(std::move(kept));
+    }
 }
 
 void TemplateInstantiator::buildComponents(const nlohmann::json& list, GameObject& object, Build& b,
@@ -207,6 +257,8 @@ std::vector<GameObject*> TemplateInstantiator::build(const Template& t, Build& b
         if (GameObject* o = buildNode(node, nullptr, b, c, node.is_object() ? node.value("name", "?") : "?"))
             c.roots.push_back(o);
     applyFields(b);
+    for (const auto& [object, name] : b.renames)
+        object->setName(name);
     for (GameObject* r : c.roots) engine_.world().refreshActive(*r);
     engine_.world().setBuilding(false);
     return c.roots;

@@ -49,6 +49,12 @@ private:
     std::vector<GameObject*> build(const Template& t, Build& b);
     GameObject* buildNode(const nlohmann::json& node, Transform* parent, Build& b, LoadContext& ctx,
                           const std::string& path);
+    GameObject* buildInstance(const nlohmann::json& node, Transform* parent, Build& b,
+                              const std::string& path);
+    void configure(const nlohmann::json& node, GameObject& object, Build& b, LoadContext& ctx,
+                   const std::string& path);
+    void applyChildOverrides(const nlohmann::json& overrides, GameObject& root, Build& b, LoadContext& ctx,
+                             const std::string& path);
     void buildComponents(const nlohmann::json& list, GameObject& object, Build& b, LoadContext& ctx,
                          const std::string& path);
     void applyOverrides(const nlohmann::json& set, GameObject& object, Build& b, LoadContext& ctx,

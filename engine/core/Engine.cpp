@@ -9,16 +9,16 @@
 namespace engine {
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), assets_(config_.assetsRoot), nullAudio_(std::make_unique<NullAudioDevice>()),
-      renderer_(&nullRenderer_), audio_(nullAudio_.get()),
+    : config_(std::move(config)), assets_(config_.assetsRoot),
+      nullAudio_(std::make_unique<NullAudioDevice>()), renderer_(&nullRenderer_), audio_(nullAudio_.get()),
       prefs_(std::make_unique<Preferences>(config_.dataDir.empty() ? std::filesystem::path{}
-                                                                    : config_.dataDir / "prefs.json")),
+                                                                   : config_.dataDir / "prefs.json")),
       systemClock_(std::make_unique<SystemClock>()), clock_(systemClock_.get()),
-      world_(std::make_unique<World>(*this)), scenes_(*this) {
+      events_(std::make_unique<EventBus>()), world_(std::make_unique<World>(*this)), scenes_(*this) {
     time_.setFixedDeltaTime(config_.fixedStep);
     if (!config_.dataDir.empty()) prefs_->load();
     // Subscriptions tied to an object end with it.
-    world_->addFreedListener([](ObjectId id) { EventBus::global().unsubscribeOwner(id.key()); });
+    world_->addFreedListener([this](ObjectId id) { events_->unsubscribeOwner(id.key()); });
 }
 
 void Engine::setClock(IClock* clock) { clock_ = clock ? clock : systemClock_.get(); }

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class EventBus;
 class World;
 class GameObject;
 class Template;
@@ -52,6 +53,8 @@ public:
     Random& random() { return random_; }
     Preferences& prefs() { return *prefs_; }
     IClock& clock() { return *clock_; }
+    // This engine's typed event bus; subscriptions tied to one of its objects end with it.
+    EventBus& events() { return *events_; }
     // The persistent data directory as the game sees it ("" when nothing is stored).
     const std::filesystem::path& persistentDataPath() const { return config_.dataDir; }
     // Tests swap the wall clock; the engine does not own a swapped clock.
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<IClock> systemClock_;
     IClock* clock_;
+    std::unique_ptr<EventBus> events_; // outlives the world, whose freed objects leave it
     std::unique_ptr<World> world_;
     SceneManager scenes_;
     bool quitRequested_ = false;

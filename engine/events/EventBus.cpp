@@ -7,11 +7,6 @@
 
 namespace engine {
 
-EventBus& EventBus::global() {
-    static EventBus bus;
-    return bus;
-}
-
 EventBus::SubscriptionId EventBus::add(std::type_index type, OwnerKey owner,
                                        std::function<void(const void*)> call) {
     auto subscription = std::make_shared<Subscription>();

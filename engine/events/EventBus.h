@@ -1,10 +1,12 @@
 #pragma once
-// Typed publish/subscribe. A subscription can name an owner (an object's key); when the
-// object is destroyed the scene calls unsubscribeOwner() so no handler outlives its object.
+// Typed publish/subscribe. Each engine owns one bus (Engine::events()). A subscription can
+// name an owner (an object's key); when the object is destroyed its engine calls
+// unsubscribeOwner() so no handler outlives its object. Keys are only unique within one
+// engine, which is why the bus is not shared between engines.
 //
 //     struct EnergyChangeEvent { int energy; };
-//     auto id = EventBus::global().subscribe<EnergyChangeEvent>(object.key(), [&](const auto& e) { ... });
-//     EventBus::global().publish(EnergyChangeEvent{4});
+//     auto id = engine.events().subscribe<EnergyChangeEvent>(object.id().key(), [&](const auto& e) { ... });
+//     engine.events().publish(EnergyChangeEvent{4});
 //
 // Handlers may subscribe, unsubscribe and publish while an event is delivered: a handler
 // removed during delivery is not called any more, one added during delivery first hears
@@ -33,8 +35,6 @@ public:
     EventBus() = default;
     EventBus(const EventBus&) = delete;
     EventBus& operator=(const EventBus&) = delete;
-
-    static EventBus& global();
 
     // noSubscription when `handler` is empty.
     template <class T> SubscriptionId subscribe(OwnerKey owner, std::function<void(const T&)> handler) {

@@ -26,7 +26,7 @@ Services Services::ForEngine(engine::Engine& engine) {
     s.engine = &engine;
     s.prefs = &engine.prefs();
     s.clock = &engine.clock();
-    s.events = &engine::EventBus::global();
+    s.events = &engine.events();
     s.makeAds = [] { return std::make_unique<AdsPellam>(); };
     s.makeChannel = [] { return std::make_shared<ChannelPellam>(); };
     return s;

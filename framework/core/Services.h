@@ -29,7 +29,7 @@ public:
     std::function<std::unique_ptr<IAds>()> makeAds;
     std::function<std::shared_ptr<IChannel>()> makeChannel;
 
-    // Everything from `engine`, the global event bus and the Pellam back ends.
+    // Everything from `engine` (its event bus included) and the Pellam back ends.
     static Services ForEngine(engine::Engine& engine);
 
     // Makes `services` current. A new session starts unless `services` is for the engine

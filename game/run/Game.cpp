@@ -27,27 +27,30 @@ bool Game::isKnownSensitivity(float speed) {
     return speed == 0.015f || speed == 0.01f || speed == 0.02f || speed == 0.005f;
 }
 
-void Game::onCreate() {
-    DoubledCoins = 0;
-    Completed = false;
-    if (engine::AudioSource* music = mainOST.get()) music->playDelayed(kMainMusicDelay);
-    engine().time().setTargetFrameRate(targetFrameRate);
-    engine().time().setFixedDeltaTime(fixedStep);
-    resetRun();
-    loadSave();
-    saveLoadFinished = true;
+#define EGGCLIMB_GAME_RESET(type, name, start) name = start;
+#define EGGCLIMB_GAME_KEEP(type, name, start)
+
+void Game::resetRunState() {
+    EGGCLIMB_GAME_RUN_STATE(EGGCLIMB_GAME_RESET, EGGCLIMB_GAME_KEEP)
 }
 
-void Game::resetRun() {
-    chickenLife = 1;
-    canRevive = 2;
+void Game::resetApplicationState() {
+    EGGCLIMB_GAME_RUN_STATE(EGGCLIMB_GAME_RESET, EGGCLIMB_GAME_RESET)
+}
+
+#undef EGGCLIMB_GAME_RESET
+#undef EGGCLIMB_GAME_KEEP
+
+// Game is the game scene's first object, so no other component's creation step runs before this.
+void Game::onCreate() {
+    // A run left by death or a reload must not hand over its flags (shield, potion, hatch block).
+    resetRunState();
+    if (engine::AudioSource* music = mainOST.get()) music->playDelayed(kMainMusicDelay);
+    engine().time().setTargetFrameRate(targetFrameRate);
+    // The sensitivity of a player without a save file.
     rootSpeed = kDefaultSensitivity;
-    isLocked = false;
-    onCinematic = false;
-    MaximumSpeed = false;
-    HatchTimer = startHatchTimer;
-    HatchTimerAuto = startHatchTimerAuto;
-    SpeedMultiplier = 0;
+    loadSave();
+    saveLoadFinished = true;
 }
 
 void Game::loadSave() {

@@ -1,6 +1,8 @@
 #include "engine/events/EventBus.h"
 
+#include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +130,26 @@ TEST_F(EventBusTest, EmptyHandlerIsRefused) {
     EXPECT_EQ(capture.lines().size(), 1u);
 }
 
-TEST(EventBusGlobal, IsOneInstance) {
-    EXPECT_EQ(&EventBus::global(), &EventBus::global());
+// Object keys repeat between engines, so a shared bus let a destruction in one engine cancel a
+// subscription made in another.
+TEST(EventBusPerEngine, DestroyingAnObjectInOneEngineKeepsAnotherEnginesSubscriptions) {
+    Engine first;
+    Engine second;
+    ASSERT_NE(&first.events(), &second.events());
+    GameObject& listener = first.world().createObject("listener");
+    GameObject& stranger = second.world().createObject("stranger");
+    ASSERT_EQ(listener.id().key(), stranger.id().key());
+    int heard = 0;
+    first.events().subscribe<EnergyChanged>(listener.id().key(), [&](const EnergyChanged&) { ++heard; });
+
+    second.world().destroyImmediate(stranger);
+    first.events().publish(EnergyChanged{1});
+    EXPECT_EQ(heard, 1);
+
+    first.world().destroyImmediate(listener);
+    first.events().publish(EnergyChanged{2});
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(first.events().subscriberCount<EnergyChanged>(), 0u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The run state: what the creation step takes from the save file, and the per-frame rules.
+// The run state: what the creation step resets and takes from the save file, and the per-frame rules.
 #include "engine/files/ScratchDirectory.h"
 #include "engine/log/LogCapture.h"
 #include "game/run/CameraFollow.h"
@@ -88,6 +88,80 @@ TEST_F(GameStateTest, SavedProgressComesBackWithTheSkinsPairedAsStored) {
     // Written, never restored.
     EXPECT_EQ(Game::eggs, 0);
     EXPECT_FALSE(Game::canFollow);
+}
+
+// A run that ended by death or a reload must not hand its flags to the next one, while the
+// progress and the counters kept across runs stay.
+TEST_F(GameStateTest, TheCreationStepClearsWhatARunLeftSetAndKeepsTheProgress) {
+    Game::started = true;
+    Game::paused = true;
+    Game::cantHatch = true;
+    Game::isShield = true;
+    Game::isPotion = true;
+    Game::canPotionEffect = true;
+    Game::isFaster = true;
+    Game::pTimer = 3;
+    Game::isInvulnerability = true;
+    Game::DelayForHit = true;
+    Game::chickenLife = 3;
+    Game::canRevive = 0;
+    Game::HatchTimer = 0.3f;
+    Game::MaximumSpeed = true;
+    Game::coins = 40;
+    Game::score = 95;
+    Game::eggs = 19;
+    Game::onCinematic = true;
+    Game::isLocked = true;
+    Game::bestScore = 500;
+    Game::allCoins = 70;
+    Game::allEggs = 800;
+    Game::muted = true;
+    Game::isCrow = true;
+    Game::toShowAd = 2;
+    Game::coinCounter = 5;
+    createGame();
+
+    EXPECT_FALSE(Game::started);
+    EXPECT_FALSE(Game::paused);
+    EXPECT_FALSE(Game::cantHatch);
+    EXPECT_FALSE(Game::isShield);
+    EXPECT_FALSE(Game::isPotion);
+    EXPECT_FALSE(Game::canPotionEffect);
+    EXPECT_FALSE(Game::isFaster);
+    EXPECT_EQ(Game::pTimer, 30.0f);
+    EXPECT_FALSE(Game::isInvulnerability);
+    EXPECT_FALSE(Game::DelayForHit);
+    EXPECT_EQ(Game::chickenLife, 1);
+    EXPECT_EQ(Game::canRevive, 2);
+    EXPECT_EQ(Game::HatchTimer, Game::startHatchTimer);
+    EXPECT_FALSE(Game::MaximumSpeed);
+    EXPECT_EQ(Game::coins, 0);
+    EXPECT_EQ(Game::score, 0);
+    EXPECT_EQ(Game::eggs, 0);
+    EXPECT_FALSE(Game::onCinematic);
+    EXPECT_FALSE(Game::isLocked);
+
+    EXPECT_EQ(Game::bestScore, 500);
+    EXPECT_EQ(Game::allCoins, 70);
+    EXPECT_EQ(Game::allEggs, 800);
+    EXPECT_TRUE(Game::muted);
+    EXPECT_TRUE(Game::isCrow);
+    EXPECT_EQ(Game::toShowAd, 2);
+    EXPECT_EQ(Game::coinCounter, 5);
+}
+
+TEST_F(GameStateTest, TheApplicationResetPutsBackTheKeptFieldsToo) {
+    Game::bestScore = 500;
+    Game::muted = true;
+    Game::rootSpeed = 0.02f;
+    Game::saveLoadFinished = true;
+    Game::isShield = true;
+    Game::resetApplicationState();
+    EXPECT_EQ(Game::bestScore, 0);
+    EXPECT_FALSE(Game::muted);
+    EXPECT_EQ(Game::rootSpeed, 0.015f);
+    EXPECT_FALSE(Game::saveLoadFinished);
+    EXPECT_FALSE(Game::isShield);
 }
 
 TEST_F(GameStateTest, OnlyTheFourOfferedSensitivitiesSurviveALoad) {

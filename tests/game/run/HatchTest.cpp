@@ -50,7 +50,6 @@ protected:
         engine::testsupport::ScratchDirectory::write(assets / "animations/Probe.json", kProbeController);
         e = testsupport::makeGameEngine({}, assets.path());
         e->types().addStateBehaviour<EntryCounter>("Counter");
-        e->time().setFixedDeltaTime(Game::fixedStep);
         makeChicken();
         button = &e->world().createObject("EggButton").addComponent<chickenHatch>();
         Game::started = true;
