@@ -94,7 +94,9 @@ TEST_F(HazardSectionsTest, ASawShuttlesBetweenThePointsOfItsOwnChunk) {
         ASSERT_LE(std::abs(now - x), perFrame + 1e-4f);
         ASSERT_EQ(at(saw).y, 20.0f);
         ASSERT_EQ(at(saw).z, 0.0f);
-        if (frame == 0) EXPECT_GT(now, x); // towards FirstSawPosition first
+        if (frame == 0) {
+            EXPECT_GT(now, x); // towards FirstSawPosition first
+        }
         if (now < x && !turned) turned = true;
         highest = std::max(highest, now);
         if (turned) lowestAfterTurn = std::min(lowestAfterTurn, now);
