@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/World.h"
 #include "game/audio/GameAudioComponents.h"
+#include "game/hazards/HazardComponents.h"
+#include "game/level/LevelComponents.h"
 #include "game/run/Game.h"
 #include "game/run/RunComponents.h"
 #include "game/save/SaveComponents.h"
@@ -13,6 +15,8 @@ void registerGameComponents(engine::TypeRegistry& registry) {
     registerRunComponents(registry);
     registerSaveComponents(registry);
     registerGameAudioComponents(registry);
+    registerLevelComponents(registry);
+    registerHazardComponents(registry);
 }
 
 void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {

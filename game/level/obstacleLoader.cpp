@@ -1,0 +1,31 @@
+#include "game/level/obstacleLoader.h"
+
+#include "engine/log/Log.h"
+#include "game/level/ChunkPlacement.h"
+
+namespace game {
+
+void obstacleLoader::reflect(engine::TypeBuilder<obstacleLoader>& t) {
+    t.field("Chunks", &obstacleLoader::Chunks)
+        .field("Spawn", &obstacleLoader::Spawn)
+        .field("Holder", &obstacleLoader::Holder)
+        .method("firstSpawn", &obstacleLoader::firstSpawn);
+}
+
+void obstacleLoader::firstSpawn(int Random) {
+    if (Chunks.empty() || !Spawn) {
+        engine::log::error(
+            "obstacleLoader: no starter chunks or no spawn point; the run starts without a level");
+        return;
+    }
+    const int count = static_cast<int>(Chunks.size());
+    if (Random < 0 || Random >= count) {
+        // A short starter list still gives the run a first chunk.
+        engine::log::error("obstacleLoader: starter {0} asked for, {1} exist; using {2}", Random, count,
+                           ((Random % count) + count) % count);
+        Random = ((Random % count) + count) % count;
+    }
+    placeChunk(engine(), Chunks[static_cast<std::size_t>(Random)], *Spawn.get(), Holder.get(), "obstacleLoader");
+}
+
+} // namespace game
