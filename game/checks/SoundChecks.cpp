@@ -3,6 +3,7 @@
 #include "engine/audio/WavInfo.h"
 #include "game/checks/AssetChecks.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -20,9 +21,7 @@ void checkNumber(CheckContext& ctx, const std::string& where, const nlohmann::js
     if (!entry.contains(key)) return;
     const auto& v = entry[key];
     if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi)
-        ctx.report.error(kManifest, where, key,
-                         "expected a number from " + nlohmann::json(lo).dump() + " to " +
-                             nlohmann::json(hi).dump());
+        ctx.report.error(kManifest, where, key, fmt::format("expected a number from {0:g} to {1:g}", lo, hi));
 }
 
 bool startsWith(const fs::path& path, std::string_view magic) {
