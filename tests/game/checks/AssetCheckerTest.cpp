@@ -56,6 +56,11 @@ struct Variant {
     bool needsDrawing = false;
 };
 
+// Test names and failure lines show the row's name, not its bytes.
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.name;
+}
+
 class AssetCheckerTest : public ::testing::TestWithParam<Variant> {
 protected:
     void SetUp() override {
