@@ -235,10 +235,13 @@ std::vector<GameObject*> TemplateInstantiator::instantiateScene(const Template& 
     return roots;
 }
 
-std::vector<std::string> TemplateInstantiator::validate(const Template& t) { return validate(t, {}); }
+std::vector<std::string> TemplateInstantiator::validate(const Template& t) {
+    return validate(t, {});
+}
 
 std::vector<std::string>
-TemplateInstantiator::validate(const Template& t, const std::function<void(const std::vector<GameObject*>&)>& inspect) {
+TemplateInstantiator::validate(const Template& t,
+                               const std::function<void(const std::vector<GameObject*>&)>& inspect) {
     std::vector<std::string> errors;
     Build b;
     b.errors = &errors;
