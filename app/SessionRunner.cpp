@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "framework/core/Services.h"
 #include "game/GameSetup.h"
+#include "game/Names.h"
 #include "platform/headless/HeadlessRunner.h"
 
 #include <chrono>
@@ -96,7 +97,7 @@ int runInWindow(engine::Engine& engine, const AppOptions& options) {
     w.height = options.height;
     w.fullscreen = options.fullscreen;
     w.dev = options.dev;
-    w.hatchButton = "EggButton"; // Space, Up and Enter hold the game's egg button
+    w.hatchButton = game::names::EggButton; // Space, Up and Enter hold the game's egg button
     w.screenshot = options.screenshot;
     w.frames = options.frames > 0 ? options.frames : 0;
     if (!options.safeArea.empty()) {

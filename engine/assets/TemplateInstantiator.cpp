@@ -288,10 +288,17 @@ std::vector<GameObject*> TemplateInstantiator::instantiateScene(const Template& 
 }
 
 std::vector<std::string> TemplateInstantiator::validate(const Template& t) {
+    return validate(t, {});
+}
+
+std::vector<std::string>
+TemplateInstantiator::validate(const Template& t,
+                               const std::function<void(const std::vector<GameObject*>&)>& inspect) {
     std::vector<std::string> errors;
     Build b;
     b.errors = &errors;
     auto roots = build(t, b);
+    if (inspect) inspect(roots);
     // Nothing was created (no hooks ran), so destroying runs no hook either.
     for (GameObject* r : roots) engine_.world().destroyImmediate(*r);
     return errors;

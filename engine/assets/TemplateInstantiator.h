@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     std::vector<GameObject*> instantiateScene(const Template& scene);
     // Builds without running any hook and destroys the result; returns the problems found.
     std::vector<std::string> validate(const Template& t);
+    // As validate, handing the built roots (no hook run) to `inspect` before they are destroyed.
+    std::vector<std::string> validate(const Template& t,
+                                      const std::function<void(const std::vector<GameObject*>&)>& inspect);
 
 private:
     struct PendingFields {
