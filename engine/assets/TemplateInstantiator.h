@@ -49,6 +49,7 @@ private:
     std::vector<GameObject*> build(const Template& t, Build& b);
     GameObject* buildNode(const nlohmann::json& node, Transform* parent, Build& b, LoadContext& ctx,
                           const std::string& path);
+    void readNodeFields(const nlohmann::json& node, GameObject& object, Build& b, const std::string& path);
     void buildComponents(const nlohmann::json& list, GameObject& object, Build& b, LoadContext& ctx,
                          const std::string& path);
     void applyOverrides(const nlohmann::json& set, GameObject& object, Build& b, LoadContext& ctx,

@@ -1,12 +1,13 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/FieldLimits.h"
 
 namespace engine {
 
 void PolygonCollider2D::reflect(TypeBuilder<PolygonCollider2D>& t) {
-    t.field("points", &PolygonCollider2D::points)
-        .field("offset", &PolygonCollider2D::offset)
+    t.field("points", &PolygonCollider2D::points, limits::checkExtent)
+        .field("offset", &PolygonCollider2D::offset, limits::checkExtent)
         .field("isTrigger", &PolygonCollider2D::isTrigger);
 }
 

@@ -20,6 +20,10 @@ class Component;
 template <class T, class Enable = void>
 struct FieldCodec; // no codec: the member type cannot be an editor field
 
+// Numbers are range-checked before any conversion: a whole number must fit an int, and every
+// number a float (no infinity from 1e300). `out` is left alone on failure.
+bool readInt(const nlohmann::json& j, int& out, std::string& err);
+bool readFloat(const nlohmann::json& j, float& out, std::string& err);
 bool readColor(const nlohmann::json& j, Color& out, std::string& err);
 bool readVec(const nlohmann::json& j, float* out, int n, std::string& err);
 GameObject* readObjectPath(const nlohmann::json& j, LoadContext& ctx, std::string& err);
@@ -29,17 +33,7 @@ template <>
 struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
     static bool read(const nlohmann::json& j, int& out, LoadContext&, std::string& err) {
-        if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>()))) {
-            err = "expected an integer";
-            return false;
-        }
-        auto v = j.get<double>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-            err = "integer out of range";
-            return false;
-        }
-        out = static_cast<int>(v);
-        return true;
+        return readInt(j, out, err);
     }
 };
 
@@ -47,12 +41,7 @@ template <>
 struct FieldCodec<float> {
     static const char* typeName() { return "float"; }
     static bool read(const nlohmann::json& j, float& out, LoadContext&, std::string& err) {
-        if (!j.is_number()) {
-            err = "expected a number";
-            return false;
-        }
-        out = j.get<float>();
-        return true;
+        return readFloat(j, out, err);
     }
 };
 

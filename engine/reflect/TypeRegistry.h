@@ -15,6 +15,7 @@
 
 #include <cassert>
 #include <map>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -34,6 +35,22 @@ public:
         b.typeName = FieldCodec<M>::typeName();
         b.load = [member](Component& c, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
             return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx, err);
+        };
+        info_.fields.push_back(std::move(b));
+        return *this;
+    }
+    // A field whose value must also pass `check` (a bound); a refused value leaves the member as it was.
+    template <class M, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& field(std::string name, M B::*member, std::type_identity_t<bool (*)(const M&, std::string&)> check) {
+        FieldBinding b;
+        b.name = std::move(name);
+        b.typeName = FieldCodec<M>::typeName();
+        b.load = [member, check](Component& c, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
+            M value = static_cast<T&>(c).*member;
+            if (!FieldCodec<M>::read(j, value, ctx, err) || !check(value, err)) return false;
+            static_cast<T&>(c).*member = std::move(value);
+            return true;
         };
         info_.fields.push_back(std::move(b));
         return *this;
