@@ -28,7 +28,8 @@ public:
         }
         const auto slash = path.find('/');
         const std::string_view head = path.substr(0, slash);
-        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         for (GameObject* r : roots)
             if (r->name() == head) {
                 Transform* t = r->transform().find(rest);
@@ -39,10 +40,14 @@ public:
     const Template* resolveTemplate(std::string_view id) override { return db_.findTemplate(id); }
     bool assetExists(AssetKind kind, std::string_view id) override {
         switch (kind) {
-        case AssetKind::Sprite: return db_.hasSprite(id);
-        case AssetKind::Sound: return db_.hasSound(id);
-        case AssetKind::Controller: return db_.hasController(id);
-        case AssetKind::Template: return db_.findTemplate(id) != nullptr;
+        case AssetKind::Sprite:
+            return db_.hasSprite(id);
+        case AssetKind::Sound:
+            return db_.hasSound(id);
+        case AssetKind::Controller:
+            return db_.hasController(id);
+        case AssetKind::Template:
+            return db_.findTemplate(id) != nullptr;
         }
         return false;
     }
@@ -149,7 +154,8 @@ GameObject* TemplateInstantiator::buildNode(const nlohmann::json& node, Transfor
     GameObject* object = nullptr;
     if (node.contains("template")) {
         const auto& id = node["template"];
-        const Template* nested = id.is_string() ? engine_.assets().findTemplate(id.get<std::string>()) : nullptr;
+        const Template* nested =
+            id.is_string() ? engine_.assets().findTemplate(id.get<std::string>()) : nullptr;
         if (!nested || nested->roots().size() != 1) {
             report(b, path + ": template " + id.dump() + " not found or has no single root");
             return nullptr;
@@ -254,8 +260,8 @@ void TemplateInstantiator::buildComponents(const nlohmann::json& list, GameObjec
     }
 }
 
-void TemplateInstantiator::applyOverrides(const nlohmann::json& set, GameObject& object, Build& b, LoadContext& ctx,
-                                          const std::string& path) {
+void TemplateInstantiator::applyOverrides(const nlohmann::json& set, GameObject& object, Build& b,
+                                          LoadContext& ctx, const std::string& path) {
     if (!set.is_object()) {
         report(b, path + ": \"set\" must map component types to fields");
         return;
@@ -302,10 +308,12 @@ std::vector<GameObject*> TemplateInstantiator::build(const Template& t, Build& b
     b.contexts.push_back(std::move(ctx));
     engine_.world().setBuilding(true);
     for (std::size_t i = 0; i < t.roots().size(); ++i)
-        if (GameObject* o = buildNode(t.roots()[i], nullptr, b, c, nodeName(t.roots()[i], "[" + std::to_string(i) + "]")))
+        if (GameObject* o =
+                buildNode(t.roots()[i], nullptr, b, c, nodeName(t.roots()[i], "[" + std::to_string(i) + "]")))
             c.roots.push_back(o);
     applyFields(b);
-    for (GameObject* r : c.roots) engine_.world().refreshActive(*r);
+    for (GameObject* r : c.roots)
+        engine_.world().refreshActive(*r);
     engine_.world().setBuilding(false);
     return c.roots;
 }
@@ -329,7 +337,8 @@ GameObject* TemplateInstantiator::instantiate(const Template& t, const Instantia
 std::vector<GameObject*> TemplateInstantiator::instantiateScene(const Template& scene) {
     Build b;
     auto roots = build(scene, b);
-    for (GameObject* r : roots) engine_.world().runCreated(*r);
+    for (GameObject* r : roots)
+        engine_.world().runCreated(*r);
     return roots;
 }
 
@@ -339,7 +348,8 @@ std::vector<std::string> TemplateInstantiator::validate(const Template& t) {
     b.errors = &errors;
     auto roots = build(t, b);
     // Nothing was created (no hooks ran), so destroying runs no hook either.
-    for (GameObject* r : roots) engine_.world().destroyImmediate(*r);
+    for (GameObject* r : roots)
+        engine_.world().destroyImmediate(*r);
     return errors;
 }
 

@@ -21,9 +21,9 @@ class TypeInfo;
 class LoadContext;
 
 struct InstantiateParams {
-    std::optional<Vec3> position;     // world position; the template's own when absent
-    std::optional<Vec3> rotation;     // world Euler angles
-    Transform* parent = nullptr;      // keeps the world position
+    std::optional<Vec3> position; // world position; the template's own when absent
+    std::optional<Vec3> rotation; // world Euler angles
+    Transform* parent = nullptr;  // keeps the world position
 };
 
 class TemplateInstantiator {

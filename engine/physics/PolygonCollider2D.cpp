@@ -16,7 +16,8 @@ physics::ColliderId PolygonCollider2D::addShape(physics::PhysicsWorld& world, ph
     std::vector<Vec2> placed;
     placed.reserve(points.size());
     for (const Vec2& v : points)
-        placed.push_back({p.offset.x + (v.x + offset.x) * p.scale.x, p.offset.y + (v.y + offset.y) * p.scale.y});
+        placed.push_back(
+            {p.offset.x + (v.x + offset.x) * p.scale.x, p.offset.y + (v.y + offset.y) * p.scale.y});
     return world.addPolygon(body, placed, s);
 }
 

@@ -14,7 +14,9 @@ void Rigidbody2D::reflect(TypeBuilder<Rigidbody2D>& t) {
         .field("mass", &Rigidbody2D::mass, limits::checkMass);
 }
 
-PhysicsSystem* Rigidbody2D::system() const { return engine().system<PhysicsSystem>(); }
+PhysicsSystem* Rigidbody2D::system() const {
+    return engine().system<PhysicsSystem>();
+}
 
 void Rigidbody2D::onEnable() {
     if (auto* s = system()) s->createBody(*this);

@@ -29,24 +29,21 @@ bool readVec(const nlohmann::json& j, float* out, int n, std::string& err);
 GameObject* readObjectPath(const nlohmann::json& j, LoadContext& ctx, std::string& err);
 Component* findComponentOf(GameObject& object, bool (*isInstance)(const Component&));
 
-template <>
-struct FieldCodec<int> {
+template <> struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
     static bool read(const nlohmann::json& j, int& out, LoadContext&, std::string& err) {
         return readInt(j, out, err);
     }
 };
 
-template <>
-struct FieldCodec<float> {
+template <> struct FieldCodec<float> {
     static const char* typeName() { return "float"; }
     static bool read(const nlohmann::json& j, float& out, LoadContext&, std::string& err) {
         return readFloat(j, out, err);
     }
 };
 
-template <>
-struct FieldCodec<bool> {
+template <> struct FieldCodec<bool> {
     static const char* typeName() { return "bool"; }
     static bool read(const nlohmann::json& j, bool& out, LoadContext&, std::string& err) {
         if (!j.is_boolean()) {
@@ -58,8 +55,7 @@ struct FieldCodec<bool> {
     }
 };
 
-template <>
-struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> {
     static const char* typeName() { return "text"; }
     static bool read(const nlohmann::json& j, std::string& out, LoadContext&, std::string& err) {
         if (!j.is_string()) {
@@ -71,8 +67,7 @@ struct FieldCodec<std::string> {
     }
 };
 
-template <>
-struct FieldCodec<Vec2> {
+template <> struct FieldCodec<Vec2> {
     static const char* typeName() { return "vector2"; }
     static bool read(const nlohmann::json& j, Vec2& out, LoadContext&, std::string& err) {
         float v[2] = {};
@@ -82,8 +77,7 @@ struct FieldCodec<Vec2> {
     }
 };
 
-template <>
-struct FieldCodec<Vec3> {
+template <> struct FieldCodec<Vec3> {
     static const char* typeName() { return "vector3"; }
     static bool read(const nlohmann::json& j, Vec3& out, LoadContext&, std::string& err) {
         float v[3] = {};
@@ -93,16 +87,14 @@ struct FieldCodec<Vec3> {
     }
 };
 
-template <>
-struct FieldCodec<Color> {
+template <> struct FieldCodec<Color> {
     static const char* typeName() { return "colour"; }
     static bool read(const nlohmann::json& j, Color& out, LoadContext&, std::string& err) {
         return readColor(j, out, err);
     }
 };
 
-template <>
-struct FieldCodec<ObjectRef> {
+template <> struct FieldCodec<ObjectRef> {
     static const char* typeName() { return "object"; }
     static bool read(const nlohmann::json& j, ObjectRef& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -115,8 +107,7 @@ struct FieldCodec<ObjectRef> {
     }
 };
 
-template <>
-struct FieldCodec<TransformRef> {
+template <> struct FieldCodec<TransformRef> {
     static const char* typeName() { return "transform"; }
     static bool read(const nlohmann::json& j, TransformRef& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -129,8 +120,7 @@ struct FieldCodec<TransformRef> {
     }
 };
 
-template <class T>
-struct FieldCodec<Ref<T>> {
+template <class T> struct FieldCodec<Ref<T>> {
     static const char* typeName() { return "component"; }
     static bool read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -139,7 +129,8 @@ struct FieldCodec<Ref<T>> {
         }
         GameObject* o = readObjectPath(j, ctx, err);
         if (!o) return false;
-        Component* c = findComponentOf(*o, [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
+        Component* c =
+            findComponentOf(*o, [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
         if (!c) {
             err = "the object has no component of the field's type";
             return false;
@@ -149,8 +140,7 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-template <class R, AssetKind K>
-struct AssetIdCodec {
+template <class R, AssetKind K> struct AssetIdCodec {
     static bool read(const nlohmann::json& j, R& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
             out = {};
@@ -169,21 +159,17 @@ struct AssetIdCodec {
     }
 };
 
-template <>
-struct FieldCodec<SpriteRef> : AssetIdCodec<SpriteRef, AssetKind::Sprite> {
+template <> struct FieldCodec<SpriteRef> : AssetIdCodec<SpriteRef, AssetKind::Sprite> {
     static const char* typeName() { return "sprite"; }
 };
-template <>
-struct FieldCodec<SoundRef> : AssetIdCodec<SoundRef, AssetKind::Sound> {
+template <> struct FieldCodec<SoundRef> : AssetIdCodec<SoundRef, AssetKind::Sound> {
     static const char* typeName() { return "sound"; }
 };
-template <>
-struct FieldCodec<ControllerRef> : AssetIdCodec<ControllerRef, AssetKind::Controller> {
+template <> struct FieldCodec<ControllerRef> : AssetIdCodec<ControllerRef, AssetKind::Controller> {
     static const char* typeName() { return "controller"; }
 };
 
-template <>
-struct FieldCodec<TemplateRef> {
+template <> struct FieldCodec<TemplateRef> {
     static const char* typeName() { return "template"; }
     static bool read(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -205,8 +191,7 @@ struct FieldCodec<TemplateRef> {
     }
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
+template <class T> struct FieldCodec<std::vector<T>> {
     static std::string typeName() { return std::string("array of ") + FieldCodec<T>::typeName(); }
     static bool read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx, std::string& err) {
         if (!j.is_array()) {

@@ -17,9 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Memory-backed when the system has it: the store's writes are flushed to disk.
+fs::path scratchBase() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 fs::path storeDir() {
-    static const fs::path dir =
-        fs::temp_directory_path() / ("eggclimb-prefs-fuzz-" + std::to_string(::getpid()));
+    static const fs::path dir = scratchBase() / ("eggclimb-prefs-fuzz-" + std::to_string(::getpid()));
     return dir;
 }
 
@@ -27,6 +32,11 @@ fs::path storeDir() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     spdlog::set_level(spdlog::level::off);
+    storeDir(); // made before the handler, so it is still there when the handler runs
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(storeDir(), ec);
+    });
     return 0;
 }
 

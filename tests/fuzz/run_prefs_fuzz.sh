@@ -10,5 +10,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 fuzzer=$(sh "$here/build_engine_fuzz.sh" "$build_dir" prefs_fuzz)
 mkdir -p "$build_dir/corpus-prefs"
 # New inputs land in the build dir's corpus; the checked-in seeds are only read.
-exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -max_len=4096 -dict="$here/json.dict" \
+exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$build_dir/" -max_len=4096 -dict="$here/json.dict" \
     "$build_dir/corpus-prefs" "$here/corpus/prefs"

@@ -20,9 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Memory-backed when the system has it: the store's writes are flushed to disk.
+fs::path scratchBase() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 fs::path assetsRoot() {
-    static const fs::path root =
-        fs::temp_directory_path() / ("eggclimb-template-fuzz-" + std::to_string(::getpid()));
+    static const fs::path root = scratchBase() / ("eggclimb-template-fuzz-" + std::to_string(::getpid()));
     return root;
 }
 
@@ -36,6 +41,11 @@ void writeFile(const fs::path& path, std::string_view text) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Millions of rejected inputs would only fill the screen.
     spdlog::set_level(spdlog::level::off);
+    assetsRoot(); // made before the handler, so it is still there when the handler runs
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(assetsRoot(), ec);
+    });
     const fs::path root = assetsRoot();
     fs::create_directories(root / "templates");
     fs::create_directories(root / "scenes");
