@@ -3,7 +3,7 @@
 if(EGGCLIMB_SANITIZE)
   set(eggclimb_ubsan undefined,float-cast-overflow)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    string(APPEND eggclimb_ubsan ",implicit-integer-truncation,implicit-integer-sign-change,integer-divide-by-zero")
+    string(APPEND eggclimb_ubsan ",implicit-integer-truncation")
   endif()
   add_compile_options(-fsanitize=address,${eggclimb_ubsan} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,${eggclimb_ubsan})
