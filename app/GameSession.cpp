@@ -32,16 +32,13 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
     game::registerGameComponents(engine->types());
     engine::installEngineSystems(*engine);
     PkTools::installFramework(*engine);
-    if (windowed) {
-        // In a window the desktop SDK shows its videos and dialogs as panels of the game.
-        PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(
-            std::make_shared<PkTools::DesktopSdk>(std::make_shared<PkTools::WindowDesktopSdkPresenter>(*engine))));
-    } else {
-        // Headless runs get an SDK that answers on the calling thread: the same frame every run.
-        PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(
-            std::make_shared<PkTools::DesktopSdk>(nullptr, std::chrono::milliseconds(0),
-                                                  PkTools::DesktopSdk::kRewardedSeconds, true)));
-    }
+    // In a window (and its replays) the desktop SDK shows its videos and dialogs as panels of the
+    // game; answering on the calling thread gives the same frame every run.
+    std::shared_ptr<PkTools::IDesktopSdkPresenter> presenter;
+    if (options.sdkPanels) presenter = std::make_shared<PkTools::WindowDesktopSdkPresenter>(*engine);
+    PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(std::make_shared<PkTools::DesktopSdk>(
+        presenter, options.sdkInline ? std::chrono::milliseconds(0) : PkTools::DesktopSdk::kInitDelay,
+        PkTools::DesktopSdk::kRewardedSeconds, options.sdkInline)));
     // Sound comes before any scene: sources keep voices of the device they played on.
 #ifdef EGGCLIMB_HAVE_SDL
     if (windowed) {
