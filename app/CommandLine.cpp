@@ -97,7 +97,7 @@ std::string firstLine(const std::string& text) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
-    CLI::App cli{"eggclimb: a chicken climbs by laying eggs"};
+    CLI::App cli{"eggclimb: a chicken climbs by laying eggs", "eggclimb"};
     // Options may come before or after a support command.
     cli.fallthrough();
     addRunOptions(cli, result.options);
