@@ -123,7 +123,10 @@ std::shared_ptr<DesktopObject> DesktopSdk::makeFacade() const {
         if (!feature) return std::nullopt;
         return *feature == "exit";
     });
-    object->define("exit", 0, panel(presenter, "Exit", "On a phone the publisher's exit dialog opens here."));
+    object->define("exit", 0, [presenter = presenter](const Args&) -> std::optional<JavaValue> {
+        presenter->showExitDialog();
+        return kVoid;
+    });
     object->define("CSContactInformationAPI", 1, contactMethod(worker));
     object->define("PrivacyPolicy", 0, panel(presenter, "Privacy policy", "The publisher's privacy policy."));
     object->define("UserAgreement", 0, panel(presenter, "User agreement", "The publisher's user agreement."));
