@@ -44,7 +44,8 @@ void addOperands(CLI::App* command, Operands& o, const char* a, const char* b, c
 
 std::vector<std::string> operands(const CLI::App& command, const Operands& o) {
     std::vector<std::string> out;
-    const auto positionals = command.get_options([](const CLI::Option* opt) { return opt->get_positional(); });
+    const auto positionals =
+        command.get_options([](const CLI::Option* opt) { return opt->get_positional(); });
     const std::string* values[] = {&o.first, &o.second, &o.third};
     for (std::size_t i = 0; i < positionals.size() && i < 3; ++i)
         if (positionals[i]->count() > 0) out.push_back(*values[i]);
@@ -73,8 +74,10 @@ void checkMode(const std::set<std::string>& given, const AppOptions& o, std::vec
     const char* mode = o.replayFile.empty() ? "--headless" : "--replay";
     if (headless)
         for (const char* windowOnly : {"--fullscreen", "--width", "--height", "--safe-area", "--screenshot"})
-            if (given.count(windowOnly)) errors.push_back(std::string(windowOnly) + " needs the window; it does nothing with " + mode);
-    if (!headless && given.count("--seconds")) errors.push_back("--seconds counts headless frames; in the window use --frames");
+            if (given.count(windowOnly))
+                errors.push_back(std::string(windowOnly) + " needs the window; it does nothing with " + mode);
+    if (!headless && given.count("--seconds"))
+        errors.push_back("--seconds counts headless frames; in the window use --frames");
     if (!o.replayFile.empty())
         for (const char* fixed : {"--input", "--seed", "--quick-start", "--scene", "--dev"})
             if (given.count(fixed))

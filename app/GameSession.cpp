@@ -1,7 +1,7 @@
 #include "app/GameSession.h"
 
-#include "engine/core/Engine.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/log/Log.h"
 #include "framework/FrameworkComponents.h"
@@ -36,9 +36,10 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
     // game; answering on the calling thread gives the same frame every run.
     std::shared_ptr<PkTools::IDesktopSdkPresenter> presenter;
     if (options.sdkPanels) presenter = std::make_shared<PkTools::WindowDesktopSdkPresenter>(*engine);
-    PkTools::PellamSDK::UseJavaInterop(std::make_shared<PkTools::DesktopJavaInterop>(std::make_shared<PkTools::DesktopSdk>(
-        presenter, options.sdkInline ? std::chrono::milliseconds(0) : PkTools::DesktopSdk::kInitDelay,
-        PkTools::DesktopSdk::kRewardedSeconds, options.sdkInline)));
+    PkTools::PellamSDK::UseJavaInterop(
+        std::make_shared<PkTools::DesktopJavaInterop>(std::make_shared<PkTools::DesktopSdk>(
+            presenter, options.sdkInline ? std::chrono::milliseconds(0) : PkTools::DesktopSdk::kInitDelay,
+            PkTools::DesktopSdk::kRewardedSeconds, options.sdkInline)));
     // Sound comes before any scene: sources keep voices of the device they played on.
 #ifdef EGGCLIMB_HAVE_SDL
     if (windowed) {

@@ -58,7 +58,8 @@ bool readInput(const std::string& file, std::vector<platform::InputEvent>& event
     if (!in) return fail("cannot read the input script " + file);
     std::vector<std::string> errors;
     events = platform::ScriptedInput::parse(in, file, &errors);
-    for (const std::string& e : errors) std::cerr << e << '\n';
+    for (const std::string& e : errors)
+        std::cerr << e << '\n';
     return errors.empty() || fail("the input script has " + std::to_string(errors.size()) + " bad line(s)");
 }
 
@@ -98,14 +99,18 @@ bool readRecording(const std::string& file, Recording& r) {
     text.seekg(0);
     std::vector<std::string> errors;
     r.input = platform::ScriptedInput::parse(text, file, &errors);
-    for (const std::string& e : errors) std::cerr << e << '\n';
+    for (const std::string& e : errors)
+        std::cerr << e << '\n';
     return errors.empty() || fail(file + " has input lines that cannot be replayed");
 }
 
 // The first line of a recording says how the session was started, so a replay starts it alike.
 nlohmann::json recordingHeader(const AppOptions& o, bool windowed) {
-    return {{"quickStart", o.quickStart}, {"scene", o.scene},   {"dev", o.dev},
-            {"devKeys", !windowed || o.dev}, {"window", windowed}};
+    return {{"quickStart", o.quickStart},
+            {"scene", o.scene},
+            {"dev", o.dev},
+            {"devKeys", !windowed || o.dev},
+            {"window", windowed}};
 }
 
 void applyRecordingHeader(const Recording& r, AppOptions& o) {
@@ -127,7 +132,10 @@ bool writable(const std::string& file, const char* what) {
     if (file.empty()) return true;
     std::error_code ec;
     const bool existed = std::filesystem::exists(file, ec);
-    { std::ofstream probe(file, std::ios::app); if (!probe) return fail(std::string("cannot write the ") + what + " " + file); }
+    {
+        std::ofstream probe(file, std::ios::app);
+        if (!probe) return fail(std::string("cannot write the ") + what + " " + file);
+    }
     if (!existed) std::filesystem::remove(file, ec);
     return true;
 }
@@ -168,7 +176,8 @@ int runInWindow(engine::Engine& engine, const AppOptions& options, std::vector<p
     w.screenshot = options.screenshot;
     w.frames = options.frames > 0 ? options.frames : 0;
     w.input = std::move(input);
-    if (recorder) w.observer = [recorder, &engine](const platform::InputEvent& e) { recorder->record(engine, e); };
+    if (recorder)
+        w.observer = [recorder, &engine](const platform::InputEvent& e) { recorder->record(engine, e); };
     if (!options.safeArea.empty()) {
         w.safeArea = platform::WindowOptions::parseSafeArea(options.safeArea);
         if (!w.safeArea) {
@@ -209,8 +218,9 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
         h.recordHeader["window"] = options.sdkPanels;
         if (replay->frames >= 0 && options.frames < 0 && !options.seconds) h.frames = replay->frames;
         h.beforeFrame = [screens = std::move(replay->screens), next = std::size_t{0}](engine::Engine& e,
-                                                                                     long frame) mutable {
-            while (next < screens.size() && screens[next].frame <= frame) applyScreen(e.screen(), screens[next++].facts);
+                                                                                      long frame) mutable {
+            while (next < screens.size() && screens[next].frame <= frame)
+                applyScreen(e.screen(), screens[next++].facts);
         };
     }
     auto summary = platform::HeadlessRunner::run(engine, h, game::fillRunFigures);
@@ -233,7 +243,8 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
         if (!readRecording(options.replayFile, *replay)) return 2;
         applyRecordingHeader(*replay, o);
     }
-    std::vector<platform::InputEvent> input = replay ? std::move(replay->input) : std::vector<platform::InputEvent>{};
+    std::vector<platform::InputEvent> input =
+        replay ? std::move(replay->input) : std::vector<platform::InputEvent>{};
     if (!readInput(options.inputFile, input) || !writable(options.recordFile, "recording") ||
         !writable(options.screenshot, "screenshot"))
         return 2;

@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
     engine::log::LogSetup::configure({}, true);
     const app::CommandLine line = app::parseCommandLine({argv + 1, argv + argc});
     std::cout << line.output;
-    for (const std::string& e : line.errors) std::cerr << "eggclimb: " << e << '\n';
-    for (const std::string& w : line.warnings) std::cerr << "eggclimb: " << w << '\n';
+    for (const std::string& e : line.errors)
+        std::cerr << "eggclimb: " << e << '\n';
+    for (const std::string& w : line.warnings)
+        std::cerr << "eggclimb: " << w << '\n';
     if (line.exitCode) {
         if (*line.exitCode != 0) std::cerr << "eggclimb --help lists the options\n";
         return *line.exitCode;
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
 
     const auto assets = app::locateAssets(options.assetsDir, argv[0]);
     if (!options.assetsDir.empty() && assets.assets != options.assetsDir) {
-        std::cerr << "eggclimb: --assets " << options.assetsDir << " is not an assets folder (no scenes/ in it)\n";
+        std::cerr << "eggclimb: --assets " << options.assetsDir
+                  << " is not an assets folder (no scenes/ in it)\n";
         return 2;
     }
     if (line.command == Command::CheckAssets) return app::runCheckAssets(assets);

@@ -17,12 +17,14 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     if (!options.recordFile.empty()) {
         record.open(options.recordFile);
         if (!record) engine::log::error("Cannot write the recording {0}", options.recordFile);
-        nlohmann::json header = options.recordHeader.is_object() ? options.recordHeader : nlohmann::json::object();
+        nlohmann::json header =
+            options.recordHeader.is_object() ? options.recordHeader : nlohmann::json::object();
         header["seed"] = options.seed;
         header["delta"] = options.delta;
         record << header.dump() << '\n';
     }
-    const InputTarget target{engine.input(), options.keys, options.devKeys, [&engine](bool p) { engine.pause(p); },
+    const InputTarget target{engine.input(), options.keys, options.devKeys,
+                             [&engine](bool p) { engine.pause(p); },
                              [&record, &engine](const InputEvent& e) {
                                  if (!record) return;
                                  InputEvent at = e;
@@ -48,8 +50,8 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     return summary;
 }
 
-nlohmann::ordered_json HeadlessRunner::summarize(engine::Engine& engine, std::uint32_t seed, double wallSeconds,
-                                                 const SummaryFiller& fillSummary) {
+nlohmann::ordered_json HeadlessRunner::summarize(engine::Engine& engine, std::uint32_t seed,
+                                                 double wallSeconds, const SummaryFiller& fillSummary) {
     nlohmann::ordered_json summary;
     summary["frames"] = engine.time().frameCount();
     summary["gameSeconds"] = std::round(engine.time().timeAsDouble() * 1000) / 1000;

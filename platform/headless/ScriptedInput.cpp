@@ -11,11 +11,20 @@ namespace platform {
 
 namespace {
 constexpr std::array<std::pair<const char*, engine::Key>, 14> kNamedKeys{{
-    {"Escape", engine::Key::Escape}, {"Space", engine::Key::Space}, {"Enter", engine::Key::Enter},
-    {"Up", engine::Key::Up},         {"Down", engine::Key::Down},   {"Left", engine::Key::Left},
-    {"Right", engine::Key::Right},   {"F1", engine::Key::F1},       {"F2", engine::Key::F2},
-    {"K", engine::Key::K},           {"J", engine::Key::J},         {"I", engine::Key::I},
-    {"P", engine::Key::P},           {"Unknown", engine::Key::Unknown},
+    {"Escape", engine::Key::Escape},
+    {"Space", engine::Key::Space},
+    {"Enter", engine::Key::Enter},
+    {"Up", engine::Key::Up},
+    {"Down", engine::Key::Down},
+    {"Left", engine::Key::Left},
+    {"Right", engine::Key::Right},
+    {"F1", engine::Key::F1},
+    {"F2", engine::Key::F2},
+    {"K", engine::Key::K},
+    {"J", engine::Key::J},
+    {"I", engine::Key::I},
+    {"P", engine::Key::P},
+    {"Unknown", engine::Key::Unknown},
 }};
 } // namespace
 
@@ -60,7 +69,8 @@ std::string shortReason(const std::exception& e) {
     // nlohmann's messages start with "[json.exception.parse_error.101] "
     const std::string what = e.what();
     const auto close = what.find("] ");
-    return what.rfind("[json.exception", 0) == 0 && close != std::string::npos ? what.substr(close + 2) : what;
+    return what.rfind("[json.exception", 0) == 0 && close != std::string::npos ? what.substr(close + 2)
+                                                                               : what;
 }
 
 bool isRecordingLine(const nlohmann::json& j) {
@@ -79,13 +89,14 @@ std::vector<InputEvent> ScriptedInput::parse(std::istream& in, const std::string
         try {
             auto j = nlohmann::json::parse(line);
             if (j.is_object() && isRecordingLine(j)) continue; // a recording's header and frame times
-            if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer()) throw std::runtime_error("needs \"frame\"");
+            if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer())
+                throw std::runtime_error("needs \"frame\"");
             InputEvent e;
             e.frame = j["frame"].get<long>();
             if (e.frame < 0) throw std::runtime_error("negative frame");
             if (j.contains("touch")) {
                 const std::string t = j["touch"].get<std::string>();
-                e.kind = t == "down" ? InputEvent::Kind::TouchDown
+                e.kind = t == "down"   ? InputEvent::Kind::TouchDown
                          : t == "move" ? InputEvent::Kind::TouchMove
                          : t == "up"   ? InputEvent::Kind::TouchUp
                                        : throw std::runtime_error("touch must be down, move or up");
@@ -107,7 +118,8 @@ std::vector<InputEvent> ScriptedInput::parse(std::istream& in, const std::string
             if (errors) errors->push_back(source + ":" + std::to_string(lineNo) + ": " + shortReason(ex));
         }
     }
-    std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     return events;
 }
 
@@ -115,17 +127,31 @@ std::string ScriptedInput::toJsonLine(const InputEvent& e) {
     nlohmann::json j;
     j["frame"] = e.frame;
     switch (e.kind) {
-    case InputEvent::Kind::TouchDown: j["touch"] = "down"; break;
-    case InputEvent::Kind::TouchMove: j["touch"] = "move"; break;
-    case InputEvent::Kind::TouchUp: j["touch"] = "up"; break;
-    case InputEvent::Kind::KeyDown: j["key"] = keyName(e.key); break;
+    case InputEvent::Kind::TouchDown:
+        j["touch"] = "down";
+        break;
+    case InputEvent::Kind::TouchMove:
+        j["touch"] = "move";
+        break;
+    case InputEvent::Kind::TouchUp:
+        j["touch"] = "up";
+        break;
+    case InputEvent::Kind::KeyDown:
+        j["key"] = keyName(e.key);
+        break;
     case InputEvent::Kind::KeyUp:
         j["key"] = keyName(e.key);
         j["up"] = true;
         break;
-    case InputEvent::Kind::Pause: j["pause"] = true; break;
-    case InputEvent::Kind::Resume: j["pause"] = false; break;
-    case InputEvent::Kind::ReleaseKeys: j["releaseKeys"] = true; break;
+    case InputEvent::Kind::Pause:
+        j["pause"] = true;
+        break;
+    case InputEvent::Kind::Resume:
+        j["pause"] = false;
+        break;
+    case InputEvent::Kind::ReleaseKeys:
+        j["releaseKeys"] = true;
+        break;
     }
     if (e.kind == InputEvent::Kind::TouchDown || e.kind == InputEvent::Kind::TouchMove ||
         e.kind == InputEvent::Kind::TouchUp) {
@@ -138,9 +164,15 @@ std::string ScriptedInput::toJsonLine(const InputEvent& e) {
 void InputTarget::deliver(const InputEvent& e) const {
     if (observer) observer(e);
     switch (e.kind) {
-    case InputEvent::Kind::TouchDown: input.pointerDown(e.position); break;
-    case InputEvent::Kind::TouchMove: input.pointerMove(e.position); break;
-    case InputEvent::Kind::TouchUp: input.pointerUp(e.position); break;
+    case InputEvent::Kind::TouchDown:
+        input.pointerDown(e.position);
+        break;
+    case InputEvent::Kind::TouchMove:
+        input.pointerMove(e.position);
+        break;
+    case InputEvent::Kind::TouchUp:
+        input.pointerUp(e.position);
+        break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: {
         const bool down = e.kind == InputEvent::Kind::KeyDown;
@@ -159,13 +191,15 @@ void InputTarget::deliver(const InputEvent& e) const {
     }
 }
 
-void ScriptedInput::feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame, engine::Input& input) {
+void ScriptedInput::feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame,
+                         engine::Input& input) {
     feed(events, cursor, frame, InputTarget{input, nullptr, true, {}, {}});
 }
 
 void ScriptedInput::feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame,
                          const InputTarget& target) {
-    while (cursor < events.size() && events[cursor].frame <= frame) target.deliver(events[cursor++]);
+    while (cursor < events.size() && events[cursor].frame <= frame)
+        target.deliver(events[cursor++]);
 }
 
 } // namespace platform

@@ -24,7 +24,16 @@ namespace platform {
 struct InputEvent {
     long frame = 0;
     // ReleaseKeys: the window lost the focus, held keys are forgotten.
-    enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Pause, Resume, ReleaseKeys } kind = Kind::TouchDown;
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        KeyDown,
+        KeyUp,
+        Pause,
+        Resume,
+        ReleaseKeys
+    } kind = Kind::TouchDown;
     engine::Vec2 position;
     engine::Key key = engine::Key::Unknown;
 };
@@ -48,7 +57,8 @@ public:
                                          std::vector<std::string>* errors = nullptr);
     static std::string toJsonLine(const InputEvent& e);
     // Feeds every event of `frame` into the input.
-    static void feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame, engine::Input& input);
+    static void feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame,
+                     engine::Input& input);
     static void feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame,
                      const InputTarget& target);
 };

@@ -29,7 +29,9 @@ public:
         : input_(input), target_{input, keys, devKeys, {}, {}} {}
 
     // Sees every input event as it is delivered (a recorder).
-    void setObserver(std::function<void(const InputEvent&)> observer) { target_.observer = std::move(observer); }
+    void setObserver(std::function<void(const InputEvent&)> observer) {
+        target_.observer = std::move(observer);
+    }
 
     Result pump(const ViewMapping& view);
     // One event (exposed for tests).

@@ -85,7 +85,8 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
                                                              : options_.defaultFrameRate;
         engine_.input().beginFrame();
         const SdlEventPump::Result r = events.pump(window.mapping());
-        if (r.paused) target.deliver({frames, *r.paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, {}});
+        if (r.paused)
+            target.deliver({frames, *r.paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, {}});
         if (r.quit) return true;
         ScriptedInput::feed(options_.input, scripted, frames, target);
         updateScreen(window);
@@ -98,7 +99,8 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
         ++frames;
         if (engine_.quitRequested()) return true;
         if (last > 0 && frames >= last) {
-            if (renderer.screenshotFailed()) std::cerr << "Cannot write the screenshot " << options_.screenshot.string() << '\n';
+            if (renderer.screenshotFailed())
+                std::cerr << "Cannot write the screenshot " << options_.screenshot.string() << '\n';
             return !renderer.screenshotFailed();
         }
         pacer.wait(fps);

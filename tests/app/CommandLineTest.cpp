@@ -17,7 +17,8 @@ using Args = std::vector<std::string>;
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
-    for (const auto& l : lines) out += l + "\n";
+    for (const auto& l : lines)
+        out += l + "\n";
     return out;
 }
 
@@ -31,13 +32,18 @@ TEST(CommandLine, RefusesMistakesInWordsAPersonWouldUse) {
         {{"--headless", "--frames", "-1"}, "--frames must be 0 or more"},
         {{"--headless", "--seconds", "-2"}, "--seconds must be 0 or more"},
         {{"--width", "0"}, "--width must be above 0"},
-        {{"--headless", "--frames", "5", "--seconds", "1"}, "--frames and --seconds both say how long to run; give one"},
-        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; it does nothing with --headless"},
-        {{"--replay", "r.jsonl", "--fullscreen"}, "--fullscreen needs the window; it does nothing with --replay"},
+        {{"--headless", "--frames", "5", "--seconds", "1"},
+         "--frames and --seconds both say how long to run; give one"},
+        {{"--headless", "--screenshot", "a.png"},
+         "--screenshot needs the window; it does nothing with --headless"},
+        {{"--replay", "r.jsonl", "--fullscreen"},
+         "--fullscreen needs the window; it does nothing with --replay"},
         {{"--seconds", "3"}, "--seconds counts headless frames; in the window use --frames"},
         {{"--replay", "r.jsonl", "--seed", "4"}, "--seed does nothing with --replay: the recording sets it"},
-        {{"--replay", "r.jsonl", "--input", "i.jsonl"}, "--input does nothing with --replay: the recording sets it"},
-        {{"--replay", "r.jsonl", "--quick-start"}, "--quick-start does nothing with --replay: the recording sets it"},
+        {{"--replay", "r.jsonl", "--input", "i.jsonl"},
+         "--input does nothing with --replay: the recording sets it"},
+        {{"--replay", "r.jsonl", "--quick-start"},
+         "--quick-start does nothing with --replay: the recording sets it"},
         {{"prefs", "show", "--headless"}, "--headless does nothing with prefs"},
         {{"save", "show", "x", "--data-dir", "d"}, "--data-dir does nothing with save"},
         {{"check-assets", "--frames", "3"}, "--frames does nothing with check-assets"},
@@ -52,8 +58,9 @@ TEST(CommandLine, RefusesMistakesInWordsAPersonWouldUse) {
 }
 
 TEST(CommandLine, OptionsComeBeforeOrAfterTheCommand) {
-    for (const Args& args : {Args{"prefs", "show", "--data-dir", "D"}, Args{"--data-dir", "D", "prefs", "show"},
-                             Args{"prefs", "--data-dir", "D", "show"}}) {
+    for (const Args& args :
+         {Args{"prefs", "show", "--data-dir", "D"}, Args{"--data-dir", "D", "prefs", "show"},
+          Args{"prefs", "--data-dir", "D", "show"}}) {
         const CommandLine line = parseCommandLine(args);
         EXPECT_EQ(line.command, CommandLine::Command::Prefs) << joined(line.errors);
         EXPECT_FALSE(line.exitCode);
@@ -77,7 +84,8 @@ TEST(CommandLine, OperandsArriveAsTyped) {
 }
 
 TEST(CommandLine, ARunKeepsWhatWasAsked) {
-    const CommandLine line = parseCommandLine({"--headless", "--frames", "0", "--seed", "7", "--quick-start"});
+    const CommandLine line =
+        parseCommandLine({"--headless", "--frames", "0", "--seed", "7", "--quick-start"});
     ASSERT_FALSE(line.exitCode) << joined(line.errors);
     EXPECT_EQ(line.command, CommandLine::Command::Run);
     EXPECT_EQ(line.options.frames, 0);
@@ -112,12 +120,14 @@ Outcome runProgram(const std::string& arguments, const std::filesystem::path& di
 class Program : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("eggclimb-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("eggclimb-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "notarecording.jsonl") << "{\"frame\": 1, \"touch\": \"down\"}\n";
-        std::ofstream(dir / "bad-input.jsonl") << "{\"frame\": 1, \"key\": \"Space\"}\n{\"frame\": 2, \"key\": \"Nope\"}\n";
+        std::ofstream(dir / "bad-input.jsonl")
+            << "{\"frame\": 1, \"key\": \"Space\"}\n{\"frame\": 2, \"key\": \"Nope\"}\n";
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string data() const { return " --data-dir " + (dir / "data").string(); }

@@ -94,8 +94,9 @@ DesktopObject::Method rewardedVideoMethod(const std::shared_ptr<DesktopSdkWorker
 DesktopSdk::DesktopSdk(std::shared_ptr<IDesktopSdkPresenter> presenter, std::chrono::milliseconds initDelay,
                        int rewardedSeconds, bool runInline)
     : presenter(presenter ? std::move(presenter) : std::make_shared<LogDesktopSdkPresenter>()),
-      worker(std::make_shared<DesktopSdkWorker>(runInline)), initDelay(initDelay), rewardedSeconds(rewardedSeconds),
-      window(std::make_shared<DesktopObject>("DesktopWindow")), facade(makeFacade()), ads(makeAds()),
+      worker(std::make_shared<DesktopSdkWorker>(runInline)), initDelay(initDelay),
+      rewardedSeconds(rewardedSeconds), window(std::make_shared<DesktopObject>("DesktopWindow")),
+      facade(makeFacade()), ads(makeAds()),
       notification(std::make_shared<DesktopObject>("plugin.PellamNotification")), csPhone(makeCsPhone()) {}
 
 DesktopSdk::~DesktopSdk() {

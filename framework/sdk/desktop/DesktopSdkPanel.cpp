@@ -54,7 +54,8 @@ void DesktopSdkPanel::onDestroy() {
     setModal(false);
 }
 
-void DesktopSdkPanel::startCountdown(int seconds, std::function<void()> watched, std::function<void()> closed) {
+void DesktopSdkPanel::startCountdown(int seconds, std::function<void()> watched,
+                                     std::function<void()> closed) {
     remaining_ = static_cast<float>(seconds > 0 ? seconds : 0);
     countdown_ = true;
     watched_ = std::move(watched);
