@@ -33,6 +33,10 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--safe-area", o.safeArea,
                    "Safe area x,y,w,h in game-view pixels (origin bottom-left), to try notched layouts");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames and quit");
+    cli.add_flag("--autoplay{honest}", o.autoplay,
+                 "The autoplay player plays (--autoplay=naive: one that only holds the egg button)")
+        ->check(CLI::IsMember({"honest", "naive"}));
+    cli.add_option("--seeds", o.seeds, "trial-chunk: try the chunk on seeds 1 to N");
 }
 
 // Three single operands, not a list: CLI11 would read a list value "[x]" as an array.
@@ -79,7 +83,7 @@ void checkMode(const std::set<std::string>& given, const AppOptions& o, std::vec
     if (!headless && given.count("--seconds"))
         errors.push_back("--seconds counts headless frames; in the window use --frames");
     if (!o.replayFile.empty())
-        for (const char* fixed : {"--input", "--seed", "--quick-start", "--scene", "--dev"})
+        for (const char* fixed : {"--input", "--seed", "--quick-start", "--scene", "--dev", "--autoplay"})
             if (given.count(fixed))
                 errors.push_back(std::string(fixed) + " does nothing with --replay: the recording sets it");
 }
@@ -110,6 +114,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     auto* save = cli.add_subcommand("save", "Read or write a save file (show PATH | write PATH JSON)");
     addOperands(save, saveArgs, "command", "path", "json");
     auto* check = cli.add_subcommand("check-assets", "Validate every asset file");
+    Operands trialArgs;
+    auto* trial = cli.add_subcommand("trial-chunk", "Let the autoplay player try one chunk template, headless");
+    trial->add_option("template", trialArgs.first, "Template id, for example templates/chunks/forest/Easy1");
     cli.require_subcommand(0, 1);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -137,7 +144,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (*check) {
         result.command = CommandLine::Command::CheckAssets;
         checkCommand(given, "check-assets", {"--assets"}, result.errors);
+    } else if (*trial) {
+        result.command = CommandLine::Command::TrialChunk;
+        result.args = operands(*trial, trialArgs);
+        checkCommand(given, "trial-chunk", {"--seeds", "--autoplay", "--assets", "--data-dir"}, result.errors);
+        if (result.args.size() != 1) result.errors.push_back("trial-chunk wants one template id");
+        if (result.options.seeds < 1) result.errors.push_back("--seeds must be 1 or more");
     } else {
+        if (given.count("--seeds")) result.errors.push_back("--seeds does nothing without trial-chunk");
         checkRanges(given, result.options, result.errors);
         checkMode(given, result.options, result.errors);
     }

@@ -10,10 +10,10 @@
 namespace app {
 
 struct CommandLine {
-    enum class Command { Run, Prefs, Save, CheckAssets };
+    enum class Command { Run, Prefs, Save, CheckAssets, TrialChunk };
     Command command = Command::Run;
     AppOptions options;
-    std::vector<std::string> args; // the operands of prefs and save
+    std::vector<std::string> args; // the operands of prefs, save and trial-chunk
     // Set when the program should stop at once: 0 after --help, 2 for a mistake.
     std::optional<int> exitCode;
     std::string output;                // --help text, for stdout

@@ -1,0 +1,61 @@
+#include "game/autoplay/HazardForecast.h"
+
+#include <cmath>
+
+namespace game::autoplay {
+
+namespace {
+
+struct MoverState {
+    engine::Vec2 at;
+    int current;
+};
+
+// One step of the mover, as it moves in a frame.
+void advance(const HazardTrack& track, MoverState& s, float dt) {
+    const int n = static_cast<int>(track.waypoints.size());
+    if (n == 0) return;
+    if (s.current < 0 || s.current >= n) s.current = 0;
+    engine::Vec2 goal = track.waypoints[static_cast<std::size_t>(s.current)];
+    if (std::hypot(goal.x - s.at.x, goal.y - s.at.y) < track.radius) {
+        s.current = (s.current + 1) % n;
+        goal = track.waypoints[static_cast<std::size_t>(s.current)];
+    }
+    const engine::Vec2 gap{goal.x - s.at.x, goal.y - s.at.y};
+    const float left = std::hypot(gap.x, gap.y);
+    const float move = track.speed * dt;
+    s.at = left <= move || left == 0 ? goal : engine::Vec2{s.at.x + gap.x / left * move, s.at.y + gap.y / left * move};
+}
+
+} // namespace
+
+engine::Vec2 HazardForecast::moverAfter(const HazardTrack& track, float seconds, float dt) {
+    MoverState s{track.moverAt, track.current};
+    for (float t = 0; t + dt * 0.5f < seconds; t += dt)
+        advance(track, s, dt);
+    return s.at;
+}
+
+void HazardForecast::forecast(const std::vector<HazardTrack>& hazards) {
+    boxes_.resize(hazards.size() * samples);
+    swept_.resize(hazards.size());
+    routes_.resize(hazards.size());
+    for (std::size_t h = 0; h < hazards.size(); ++h) {
+        const HazardTrack& track = hazards[h];
+        MoverState s{track.moverAt, track.current};
+        Box swept = track.hitbox;
+        for (int k = 0; k < samples; ++k) {
+            const engine::Vec2 by{s.at.x - track.moverAt.x, s.at.y - track.moverAt.y};
+            boxes_[h * samples + static_cast<std::size_t>(k)] = track.hitbox.moved(by);
+            swept = swept.united(track.hitbox.moved(by));
+            advance(track, s, step);
+        }
+        swept_[h] = swept;
+        Box route = swept;
+        for (const engine::Vec2& p : track.waypoints)
+            route = route.united(track.hitbox.moved({p.x - track.moverAt.x, p.y - track.moverAt.y}));
+        routes_[h] = route;
+    }
+}
+
+} // namespace game::autoplay
