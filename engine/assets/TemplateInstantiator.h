@@ -22,9 +22,9 @@ class TypeInfo;
 class LoadContext;
 
 struct InstantiateParams {
-    std::optional<Vec3> position;     // world position; the template's own when absent
-    std::optional<Vec3> rotation;     // world Euler angles
-    Transform* parent = nullptr;      // keeps the world position
+    std::optional<Vec3> position; // world position; the template's own when absent
+    std::optional<Vec3> rotation; // world Euler angles
+    Transform* parent = nullptr;  // keeps the world position
 };
 
 class TemplateInstantiator {
@@ -59,6 +59,7 @@ private:
                    const std::string& path);
     void applyChildOverrides(const nlohmann::json& overrides, GameObject& root, Build& b, LoadContext& ctx,
                              const std::string& path);
+    void readNodeFields(const nlohmann::json& node, GameObject& object, Build& b, const std::string& path);
     void buildComponents(const nlohmann::json& list, GameObject& object, Build& b, LoadContext& ctx,
                          const std::string& path);
     void applyOverrides(const nlohmann::json& set, GameObject& object, Build& b, LoadContext& ctx,
