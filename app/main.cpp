@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/SessionRunner.h"
+#include "app/TrialChunk.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/log/LogSetup.h"
 
@@ -36,6 +37,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line.command == Command::CheckAssets) return app::runCheckAssets(assets);
+    if (line.command == Command::TrialChunk) {
+        // The tries store nothing; their log goes to the usual file.
+        engine::DataDirectory(dataDir).ensureExists();
+        engine::log::LogSetup::configure(dataDir, options.logToStderr);
+        const int code = app::runTrialChunk(options, assets, line.args.at(0), std::cout);
+        engine::log::LogSetup::shutdown();
+        return code;
+    }
 
     engine::DataDirectory(dataDir).ensureExists();
     engine::log::LogSetup::configure(dataDir, options.logToStderr);

@@ -1,6 +1,7 @@
 #include "game/autoplay/HazardForecast.h"
 
 #include <cmath>
+#include <vector>
 
 namespace game::autoplay {
 
@@ -25,6 +26,21 @@ void advance(const HazardTrack& track, MoverState& s, float dt) {
     const float left = std::hypot(gap.x, gap.y);
     const float move = track.speed * dt;
     s.at = left <= move || left == 0 ? goal : engine::Vec2{s.at.x + gap.x / left * move, s.at.y + gap.y / left * move};
+}
+
+// Where the mover turns: the arrival radius short of each waypoint, coming from the one before.
+std::vector<engine::Vec2> turningPoints(const HazardTrack& track) {
+    std::vector<engine::Vec2> points;
+    const std::size_t n = track.waypoints.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const engine::Vec2 to = track.waypoints[i];
+        const engine::Vec2 from = n > 1 ? track.waypoints[(i + n - 1) % n] : track.moverAt;
+        const engine::Vec2 gap{to.x - from.x, to.y - from.y};
+        const float length = std::hypot(gap.x, gap.y);
+        const float back = length > track.radius ? track.radius / length : 0.0f;
+        points.push_back({to.x - gap.x * back, to.y - gap.y * back});
+    }
+    return points;
 }
 
 } // namespace
@@ -52,8 +68,10 @@ void HazardForecast::forecast(const std::vector<HazardTrack>& hazards) {
         }
         swept_[h] = swept;
         Box route = swept;
-        for (const engine::Vec2& p : track.waypoints)
+        for (const engine::Vec2& p : turningPoints(track))
             route = route.united(track.hitbox.moved({p.x - track.moverAt.x, p.y - track.moverAt.y}));
+        if (track.origin)
+            route = route.united(track.hitbox.moved({track.origin->x - track.moverAt.x, track.origin->y - track.moverAt.y}));
         routes_[h] = route;
     }
 }

@@ -26,6 +26,7 @@ struct HazardTrack {
     Box hitbox;                         // now, world units
     engine::Vec2 moverAt;               // the mover's position now
     std::vector<engine::Vec2> waypoints; // in the mover's order; empty: it stands still
+    std::optional<engine::Vec2> origin;  // the spawn point it came from, where the next one appears
     int current = 0;                    // the waypoint it heads for
     float speed = 0;                    // units per second
     float radius = 0.5f;                // it turns once this close to a waypoint
@@ -46,6 +47,7 @@ struct ObstacleModel {
     bool runActive = false; // a run is started and not paused: the button and the drag work
     std::vector<HazardTrack> hazards;
     std::vector<Box> solids; // non-trigger colliders from the chicken's feet up
+    std::vector<Box> supports; // eggs and stones below the feet: where a chicken steered off its column lands
     bool warning = false;    // a warning display is showing
     float viewBottom = -6, viewTop = 6;
     float rootSpeed = 0.015f; // world units per dragged pixel

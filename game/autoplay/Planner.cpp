@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace game::autoplay {
 
@@ -40,8 +42,9 @@ Decision Planner::decide(const ObstacleModel& model) {
 
 bool Planner::blockedAcross(const ObstacleModel& model, float x) const {
     const Chicken& c = model.chicken;
-    const Box lane{std::min(c.at.x, x) - Chicken::halfWidth, c.at.y - Chicken::below + 0.05f,
-                   std::max(c.at.x, x) + Chicken::halfWidth, c.at.y + Chicken::above - 0.05f};
+    // The body's middle: a stone the chicken rests against above or below does not stop a sideways move.
+    const Box lane{std::min(c.at.x, x) - Chicken::halfWidth, c.at.y - Chicken::below + 0.15f,
+                   std::max(c.at.x, x) + Chicken::halfWidth, c.at.y + Chicken::above - 0.15f};
     return std::any_of(model.solids.begin(), model.solids.end(), [&](const Box& s) { return s.overlaps(lane); });
 }
 
@@ -67,13 +70,33 @@ float Planner::routePressure(const ObstacleModel& model, float x) const {
     return pressure;
 }
 
+float Planner::landing(const ObstacleModel& model, float x) const {
+    const float feet = model.chicken.at.y - Chicken::below;
+    float top = -INFINITY;
+    for (const Box& s : model.supports)
+        if (s.maxX > x - Chicken::halfWidth * 0.8f && s.minX < x + Chicken::halfWidth * 0.8f) top = std::max(top, s.maxY);
+    return std::min(feet, top);
+}
+
+bool Planner::atSpawn(const ObstacleModel& model, const Box& body) const {
+    for (const HazardTrack& h : model.hazards)
+        if (h.origin && h.hitbox.moved({h.origin->x - h.moverAt.x, h.origin->y - h.moverAt.y}).overlaps(body))
+            return true;
+    return false;
+}
+
 Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb) const {
     const Chicken& c = model.chicken;
     const float dx = x - c.at.x;
+    // Stepping off the column drops the chicken until it lands (or lays the next egg).
+    const float drop = std::max(0.0f, c.at.y - Chicken::below - landing(model, x));
     for (int k = 0; k < HazardForecast::samples; ++k) {
         const float t = static_cast<float>(k) * HazardForecast::step;
         const float travelled = std::clamp(dx, -steerSpeed * t, steerSpeed * t);
-        const float lo = climb ? lift * static_cast<float>(liftsAtLeast(t)) : 0.0f;
+        // Hatching on, the next egg catches a fall after about one hatch.
+        const float fallTime = climb ? std::min(t, 0.45f) : t;
+        const float fall = std::abs(travelled) > Chicken::halfWidth ? std::min(drop, 4.9f * fallTime * fallTime + 0.05f) : 0.0f;
+        const float lo = (climb ? lift * static_cast<float>(liftsAtLeast(t)) : 0.0f) - fall;
         // A hatch already under way may still lift the chicken once after letting go.
         const float hi = climb ? lift * static_cast<float>(liftsAtMost(t)) : (t < 0.6f ? lift : 0.0f);
         const Box body = Box{c.at.x + travelled - Chicken::halfWidth, c.at.y + lo - Chicken::below,
@@ -81,6 +104,7 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
                              .grown(kSafety);
         for (std::size_t h = 0; h < forecast_.count(); ++h)
             if (forecast_.swept(h).overlaps(body) && forecast_.at(h, k).overlaps(body)) return {t, false};
+        if (atSpawn(model, body)) return {t, false};
     }
     return {kHorizon, blockedAcross(model, x)};
 }
@@ -113,6 +137,11 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     // into a stone overhead.
     const bool room = headroom(model, x0) > lift + 0.05f;
     d.hatch = room && (bestClimb.firstHit >= kHorizon || bestClimb.firstHit > bestWait.firstHit);
+    if (std::getenv("APTRACE")) {
+        std::fprintf(stderr, "chicken %.2f,%.2f target %.2f hatch %d wait %.2f climb %.2f room %.2f haz %zu:", x0, model.chicken.at.y, bestX, d.hatch, bestWait.firstHit, bestClimb.firstHit, headroom(model, x0), model.hazards.size());
+        for (const auto& h : model.hazards) std::fprintf(stderr, " [%.2f..%.2f,%.2f..%.2f]", h.hitbox.minX, h.hitbox.maxX, h.hitbox.minY, h.hitbox.maxY);
+        std::fprintf(stderr, "\n");
+    }
     return d;
 }
 

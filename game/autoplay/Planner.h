@@ -41,6 +41,10 @@ private:
     float headroom(const ObstacleModel& model, float x) const;
     // How close the column at `x` runs into a hazard's route above the chicken (0: not at all, 1: now).
     float routePressure(const ObstacleModel& model, float x) const;
+    // Where the chicken's feet end up at `x`: on the column it stands on, or lower once it steps off.
+    float landing(const ObstacleModel& model, float x) const;
+    // Hazards due to appear at their spawn points: a box there counts as struck at once.
+    bool atSpawn(const ObstacleModel& model, const Box& body) const;
 
     Policy policy_;
     HazardForecast forecast_;

@@ -27,8 +27,9 @@ namespace {
 constexpr std::array<std::string_view, 3> kWarnings{"Warnings", "WarningsBelow", "WarningsLeft"};
 constexpr std::string_view kWarningShown = "Warn";
 
-// The world box of a collider (its outline's bounding box; turned shapes included).
-std::optional<Box> worldBox(const engine::Collider2D& collider) {
+} // namespace
+
+std::optional<Box> SceneReader::boxOf(const engine::Collider2D& collider) {
     const engine::Transform& t = collider.transform();
     std::vector<engine::Vec2> local;
     if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&collider)) {
@@ -48,6 +49,8 @@ std::optional<Box> worldBox(const engine::Collider2D& collider) {
     }
     return b;
 }
+
+namespace {
 
 bool live(const engine::Collider2D& c) {
     return c.enabled() && c.gameObject().activeInHierarchy();
@@ -100,7 +103,7 @@ void SceneReader::readHazards(engine::Engine& engine, ObstacleModel& model) {
     for (engine::GameObject* object : found_) {
         const auto* collider = object->getComponent<engine::Collider2D>();
         if (!collider || !live(*collider)) continue;
-        const std::optional<Box> box = worldBox(*collider);
+        const std::optional<Box> box = boxOf(*collider);
         if (!box || !box->overlaps(seen)) continue;
         HazardTrack track;
         track.hitbox = *box;
@@ -113,6 +116,9 @@ void SceneReader::readHazards(engine::Engine& engine, ObstacleModel& model) {
             track.current = mover->current;
             track.speed = mover->speed;
             track.radius = mover->wRadius;
+            // Spawners make their hazards under a plain spawn point: the next one appears there.
+            if (const engine::Transform* spawn = mover->transform().parent(); spawn && spawn->gameObject().components().empty())
+                track.origin = spawn->position().xy();
         } else {
             track.moverAt = {(box->minX + box->maxX) * 0.5f, (box->minY + box->maxY) * 0.5f};
         }
@@ -121,15 +127,18 @@ void SceneReader::readHazards(engine::Engine& engine, ObstacleModel& model) {
 }
 
 void SceneReader::readSolids(engine::Engine& engine, ObstacleModel& model) {
+    model.supports.clear();
     const float feet = model.chicken.at.y - Chicken::below;
     for (engine::GameObject* object : engine.world().allObjects()) {
-        if (!object->activeInHierarchy() || object->compareTag(tags::Player) || object->compareTag(tags::Egg))
-            continue;
+        if (!object->activeInHierarchy() || object->compareTag(tags::Player)) continue;
         for (const auto& component : object->components()) {
             const auto* collider = dynamic_cast<const engine::Collider2D*>(component.get());
             if (!collider || collider->trigger() || !collider->enabled()) continue;
-            const std::optional<Box> box = worldBox(*collider);
-            if (box && box->maxY > feet + 0.05f && box->minY < model.viewTop + viewMargin)
+            const std::optional<Box> box = boxOf(*collider);
+            if (!box || box->minY > model.viewTop + viewMargin) continue;
+            if (box->maxY <= feet + 0.05f)
+                model.supports.push_back(*box);
+            else if (!object->compareTag(tags::Egg))
                 model.solids.push_back(*box);
         }
     }

@@ -3,9 +3,11 @@
 // warning shows, what is about to enter it), never the run's hidden state or its random numbers.
 #include "game/autoplay/ObstacleModel.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
+class Collider2D;
 class Engine;
 class GameObject;
 } // namespace engine
@@ -14,6 +16,9 @@ namespace game::autoplay {
 
 class SceneReader {
 public:
+    // The world box of a collider's outline (turned shapes by their bounding box).
+    static std::optional<Box> boxOf(const engine::Collider2D& collider);
+
     // The model is reused between calls so that reading allocates nothing once warm.
     void read(engine::Engine& engine, ObstacleModel& model);
 
