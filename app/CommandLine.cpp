@@ -114,9 +114,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     auto* save = cli.add_subcommand("save", "Read or write a save file (show PATH | write PATH JSON)");
     addOperands(save, saveArgs, "command", "path", "json");
     auto* check = cli.add_subcommand("check-assets", "Validate every asset file");
-    Operands trialArgs;
-    auto* trial = cli.add_subcommand("trial-chunk", "Let the autoplay player try one chunk template, headless");
-    trial->add_option("template", trialArgs.first, "Template id, for example templates/chunks/forest/Easy1");
+    std::vector<std::string> trialArgs;
+    auto* trial = cli.add_subcommand("trial-chunk", "Let the autoplay player try chunk templates, headless");
+    trial->add_option("templates", trialArgs,
+                      "Template ids (for example templates/chunks/forest/Easy1), or all: every listed chunk");
     cli.require_subcommand(0, 1);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -146,9 +147,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         checkCommand(given, "check-assets", {"--assets"}, result.errors);
     } else if (*trial) {
         result.command = CommandLine::Command::TrialChunk;
-        result.args = operands(*trial, trialArgs);
+        result.args = trialArgs;
         checkCommand(given, "trial-chunk", {"--seeds", "--autoplay", "--assets", "--data-dir"}, result.errors);
-        if (result.args.size() != 1) result.errors.push_back("trial-chunk wants one template id");
+        if (result.args.empty()) result.errors.push_back("trial-chunk wants a template id (or all)");
         if (result.options.seeds < 1) result.errors.push_back("--seeds must be 1 or more");
     } else {
         if (given.count("--seeds")) result.errors.push_back("--seeds does nothing without trial-chunk");

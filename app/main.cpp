@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         // The tries store nothing; their log goes to the usual file.
         engine::DataDirectory(dataDir).ensureExists();
         engine::log::LogSetup::configure(dataDir, options.logToStderr);
-        const int code = app::runTrialChunk(options, assets, line.args.at(0), std::cout);
+        const int code = app::runTrialChunk(options, assets, line.args, std::cout);
         engine::log::LogSetup::shutdown();
         return code;
     }
