@@ -5,7 +5,6 @@
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsCommand.h"
 #include "game/save/SaveFileTool.h"
 
@@ -14,9 +13,7 @@
 namespace app {
 
 int runPrefs(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
-    engine::Preferences prefs(dataDir / "prefs.json");
-    prefs.load();
-    return engine::runPrefsCommand(args, prefs, std::cout, std::cerr);
+    return engine::runPrefsCommand(args, dataDir, std::cout, std::cerr);
 }
 
 int runSave(const std::vector<std::string>& args) {

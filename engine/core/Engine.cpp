@@ -3,16 +3,38 @@
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/events/EventBus.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/SystemClock.h"
 
 namespace engine {
+namespace {
+
+// The data folder is this game's while it runs: support commands that would change it refuse.
+DataLock lockDataFolder(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) return {};
+    std::error_code code;
+    std::filesystem::create_directories(dataDir, code);
+    DataLock lock = DataLock::acquire(dataDir);
+    if (!lock.held()) {
+        log::error("the data folder {0} is in use by another game; its leftovers are not cleaned", dataDir.string());
+        return lock;
+    }
+    if (const int removed = AtomicFile::removeLeftovers(dataDir))
+        log::info("removed {0} temporary file(s) a stopped write left in {1}", removed, dataDir.string());
+    return lock;
+}
+
+} // namespace
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), assets_(config_.assetsRoot), nullAudio_(std::make_unique<NullAudioDevice>()),
-      renderer_(&nullRenderer_), audio_(nullAudio_.get()),
+      renderer_(&nullRenderer_), audio_(nullAudio_.get()), dataLock_(lockDataFolder(config_.dataDir)),
+      files_(std::make_unique<FileWriter>()),
       prefs_(std::make_unique<Preferences>(config_.dataDir.empty() ? std::filesystem::path{}
-                                                                    : config_.dataDir / "prefs.json")),
+                                                                    : config_.dataDir / "prefs.json",
+                                           files_.get())),
       systemClock_(std::make_unique<SystemClock>()), clock_(systemClock_.get()),
       world_(std::make_unique<World>(*this)), scenes_(*this) {
     time_.setFixedDeltaTime(config_.fixedStep);
@@ -45,6 +67,7 @@ GameObject* Engine::instantiate(const Template& t) { return TemplateInstantiator
 
 void Engine::frame(float realDelta) {
     if (shutDown_) return;
+    files_->report();
     time_.beginFrame(realDelta);
     World& w = *world_;
     w.runStarts();
@@ -69,7 +92,9 @@ void Engine::frame(float realDelta) {
 }
 
 void Engine::pause(bool paused) {
-    if (!shutDown_) world_->broadcastPause(paused);
+    if (shutDown_) return;
+    world_->broadcastPause(paused);
+    files_->finish();
 }
 
 void Engine::shutdown() {
@@ -80,6 +105,7 @@ void Engine::shutdown() {
     for (auto& s : systems_) s->shutdown(*this);
     // Preferences reach the disk at the latest when the application quits.
     if (!config_.dataDir.empty()) prefs_->save();
+    files_->finish();
     shutDown_ = true;
 }
 

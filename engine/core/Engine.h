@@ -4,6 +4,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/ISystem.h"
+#include "engine/files/DataLock.h"
+#include "engine/files/FileWriter.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
@@ -51,6 +53,10 @@ public:
     IAudioDevice& audio() { return *audio_; }
     Random& random() { return random_; }
     Preferences& prefs() { return *prefs_; }
+    // The save writer thread: persistent files are written through it.
+    FileWriter& files() { return *files_; }
+    // Whether this engine holds the data folder's lock (false with no data folder).
+    bool holdsDataLock() const { return dataLock_.held(); }
     IClock& clock() { return *clock_; }
     // The persistent data directory as the game sees it ("" when nothing is stored).
     const std::filesystem::path& persistentDataPath() const { return config_.dataDir; }
@@ -77,7 +83,8 @@ public:
 
     // One frame of `realDelta` seconds, in the fixed order of docs/engine.md.
     void frame(float realDelta);
-    // Application lifecycle from the platform.
+    // Application lifecycle from the platform: pausing (going to the background) waits for the
+    // pending writes, since the process may not come back.
     void pause(bool paused);
     // Quit hooks, then destroy hooks of every object; the engine is inert afterwards.
     void shutdown();
@@ -97,6 +104,8 @@ private:
     IAudioDevice* audio_;
     std::vector<std::unique_ptr<ISystem>> systems_;
     Random random_;
+    DataLock dataLock_;
+    std::unique_ptr<FileWriter> files_;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<IClock> systemClock_;
     IClock* clock_;

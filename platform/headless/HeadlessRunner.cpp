@@ -37,6 +37,9 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto summary = summarize(engine, options.seed, wall, fillSummary);
     engine.shutdown();
+    // After the final writes at quit; null when nothing was written.
+    const std::optional<bool> saved = engine.files().lastWriteOk();
+    summary["lastSaveOk"] = saved ? nlohmann::ordered_json(*saved) : nlohmann::ordered_json(nullptr);
     return summary;
 }
 
