@@ -121,7 +121,7 @@ void saveOnTheMainThread(benchmark::State& state) {
         e->files().report();
     }
     e->files().finish();
-    state.counters["lastSaveOk"] = e->files().lastWriteOk().value_or(false) ? 1 : 0;
+    state.counters["lastSaveOk"] = e->files().lastWritesOk().value_or(false) ? 1 : 0;
     e->shutdown();
 }
 BENCHMARK(saveOnTheMainThread)->Unit(benchmark::kMicrosecond);

@@ -25,8 +25,8 @@ FileWriter::~FileWriter() {
 std::uint64_t FileWriter::write(std::filesystem::path path, std::string bytes, Options options) {
     std::unique_lock lock(mutex_);
     const std::uint64_t ticket = nextTicket_++;
-    const auto waiting = std::find_if(queue_.begin(), queue_.end(),
-                                      [&](const Request& r) { return r.path == path; });
+    const auto waiting =
+        std::find_if(queue_.begin(), queue_.end(), [&](const Request& r) { return r.path == path; });
     if (waiting != queue_.end()) {
         options.flush = options.flush || waiting->options.flush;
         waiting->bytes = std::move(bytes);
@@ -52,8 +52,8 @@ void FileWriter::run() {
         lock.unlock();
         Outcome outcome;
         outcome.ticket = request.ticket;
-        outcome.ok = AtomicFile::replaceFile(request.path, request.bytes, request.options.flush, &outcome.error,
-                                             &outcome.errorNumber);
+        outcome.ok = AtomicFile::replaceFile(request.path, request.bytes, request.options.flush,
+                                             &outcome.error, &outcome.errorNumber);
         request.bytes.clear();
         lock.lock();
         finished_.push_back(Finished{std::move(request), std::move(outcome)});
@@ -100,7 +100,6 @@ FileWriter::Problem FileWriter::classify(int errorNumber) {
 void FileWriter::record(const Finished& d) {
     const std::filesystem::path& path = d.request.path;
     outcomes_[path] = d.outcome;
-    lastWriteOk_ = d.outcome.ok;
     if (d.outcome.ok) {
         if (logHeld_) {
             logHeld_ = false;
@@ -137,6 +136,11 @@ void FileWriter::endStreak(const std::filesystem::path& path) {
 const FileWriter::Outcome* FileWriter::outcome(const std::filesystem::path& path) const {
     const auto found = outcomes_.find(path);
     return found == outcomes_.end() ? nullptr : &found->second;
+}
+
+std::optional<bool> FileWriter::lastWritesOk() const {
+    if (outcomes_.empty()) return std::nullopt;
+    return problem() == Problem::None;
 }
 
 FileWriter::Problem FileWriter::problem() const {

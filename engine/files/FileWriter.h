@@ -28,9 +28,9 @@ namespace engine {
 class FileWriter {
 public:
     struct Options {
-        bool flush = true;       // data on disk before the rename
-        std::string doneLine;    // logged (info) when the write went through; empty: nothing
-        std::string failLine;    // start of the error line, followed by ": " and the reason
+        bool flush = true;    // data on disk before the rename
+        std::string doneLine; // logged (info) when the write went through; empty: nothing
+        std::string failLine; // start of the error line, followed by ": " and the reason
     };
     struct Outcome {
         bool ok = true;
@@ -54,8 +54,8 @@ public:
 
     // The last reported outcome for `path`, or nothing yet.
     const Outcome* outcome(const std::filesystem::path& path) const;
-    // Whether the last reported write of any file succeeded; nothing before the first.
-    std::optional<bool> lastWriteOk() const { return lastWriteOk_; }
+    // Whether the newest reported write of every file went through; nothing before the first write.
+    std::optional<bool> lastWritesOk() const;
     // The reason the newest write of some file failed, None while every file's newest write went through.
     Problem problem() const;
     static Problem classify(int errorNumber);
@@ -95,7 +95,6 @@ private:
     // Main thread only.
     std::map<std::filesystem::path, Outcome> outcomes_;
     std::map<std::filesystem::path, Streak> streaks_;
-    std::optional<bool> lastWriteOk_;
     bool logHeld_ = false;
 };
 

@@ -30,7 +30,8 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
         const std::size_t first = cursor;
         ScriptedInput::feed(options.input, cursor, f, engine.input());
         if (record)
-            for (std::size_t i = first; i < cursor; ++i) record << ScriptedInput::toJsonLine(options.input[i]) << '\n';
+            for (std::size_t i = first; i < cursor; ++i)
+                record << ScriptedInput::toJsonLine(options.input[i]) << '\n';
         if (options.beforeFrame) options.beforeFrame(engine, f);
         engine.frame(delta);
     }
@@ -38,13 +39,13 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     auto summary = summarize(engine, options.seed, wall, fillSummary);
     engine.shutdown();
     // After the final writes at quit; null when nothing was written.
-    const std::optional<bool> saved = engine.files().lastWriteOk();
+    const std::optional<bool> saved = engine.files().lastWritesOk();
     summary["lastSaveOk"] = saved ? nlohmann::ordered_json(*saved) : nlohmann::ordered_json(nullptr);
     return summary;
 }
 
-nlohmann::ordered_json HeadlessRunner::summarize(engine::Engine& engine, std::uint32_t seed, double wallSeconds,
-                                                 const SummaryFiller& fillSummary) {
+nlohmann::ordered_json HeadlessRunner::summarize(engine::Engine& engine, std::uint32_t seed,
+                                                 double wallSeconds, const SummaryFiller& fillSummary) {
     nlohmann::ordered_json summary;
     summary["frames"] = engine.time().frameCount();
     summary["gameSeconds"] = std::round(engine.time().timeAsDouble() * 1000) / 1000;
