@@ -30,7 +30,8 @@ std::vector<Numbered> numberedCopies(const std::filesystem::path& file) {
     for (std::filesystem::directory_iterator it(directory, code), end; !code && it != end; it.increment(code))
         if (const int n = copyNumber(it->path().filename().string(), base))
             copies.emplace_back(n, file.parent_path() / it->path().filename());
-    std::sort(copies.begin(), copies.end(), [](const Numbered& a, const Numbered& b) { return a.first > b.first; });
+    std::sort(copies.begin(), copies.end(),
+              [](const Numbered& a, const Numbered& b) { return a.first > b.first; });
     return copies;
 }
 

@@ -159,7 +159,8 @@ bool AtomicFile::isTemporaryName(std::string_view fileName) {
 int AtomicFile::removeLeftovers(const std::filesystem::path& directory) {
     int removed = 0;
     std::error_code code;
-    for (std::filesystem::directory_iterator it(directory, code), end; !code && it != end; it.increment(code)) {
+    for (std::filesystem::directory_iterator it(directory, code), end; !code && it != end;
+         it.increment(code)) {
         std::error_code typeCode;
         if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(typeCode)) continue;
         if (std::filesystem::remove(it->path(), typeCode)) ++removed;

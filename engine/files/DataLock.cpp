@@ -9,10 +9,11 @@
 namespace engine {
 
 DataLock DataLock::lock(int fd) {
-    if (fd < 0) return DataLock(-1, false);
+    if (fd < 0) return DataLock(-1, false, errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
         ::close(fd);
-        return DataLock(-1, false);
+        return DataLock(-1, false, failure);
     }
     return DataLock(fd, true);
 }
@@ -30,13 +31,15 @@ DataLock DataLock::acquireIfPresent(const std::filesystem::path& directory) {
 }
 
 DataLock::DataLock(DataLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), held_(std::exchange(other.held_, false)) {}
+    : fd_(std::exchange(other.fd_, -1)), held_(std::exchange(other.held_, false)),
+      errorNumber_(std::exchange(other.errorNumber_, 0)) {}
 
 DataLock& DataLock::operator=(DataLock&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         held_ = std::exchange(other.held_, false);
+        errorNumber_ = std::exchange(other.errorNumber_, 0);
     }
     return *this;
 }

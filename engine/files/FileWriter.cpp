@@ -109,19 +109,19 @@ void FileWriter::record(const Finished& d) {
         if (!d.request.options.doneLine.empty()) log::info(d.request.options.doneLine);
         return;
     }
+    const auto streak = streaks_.find(path);
+    if (streak != streaks_.end() && streak->second.errorNumber == d.outcome.errorNumber) {
+        ++streak->second.repeats;
+    } else {
+        endStreak(path);
+        streaks_[path] = Streak{d.outcome.errorNumber, 0, d.request.options.failLine};
+        log::error("{0}: {1}", d.request.options.failLine, d.outcome.error);
+    }
     if (classify(d.outcome.errorNumber) == Problem::NoSpace && !logHeld_) {
         // The saves come first: the log must not take the space a save needs.
         logHeld_ = true;
         log::LogSetup::holdFile("no space left for the saves");
     }
-    const auto streak = streaks_.find(path);
-    if (streak != streaks_.end() && streak->second.errorNumber == d.outcome.errorNumber) {
-        ++streak->second.repeats;
-        return;
-    }
-    endStreak(path);
-    streaks_[path] = Streak{d.outcome.errorNumber, 0, d.request.options.failLine};
-    log::error("{0}: {1}", d.request.options.failLine, d.outcome.error);
 }
 
 void FileWriter::endStreak(const std::filesystem::path& path) {
