@@ -36,9 +36,9 @@ std::vector<Numbered> numberedCopies(const std::filesystem::path& file) {
 }
 
 std::filesystem::path nameFor(const std::filesystem::path& file, int number) {
-    std::filesystem::path name = file;
-    name += std::string(AsideCopies::suffix);
-    if (number > 1) name += "." + std::to_string(number);
+    std::string name = file.string();
+    name.append(AsideCopies::suffix);
+    if (number > 1) name.append(".").append(std::to_string(number));
     return name;
 }
 

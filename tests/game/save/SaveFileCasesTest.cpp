@@ -64,11 +64,17 @@ Result gameRun(const std::filesystem::path& dir, float seconds) {
     return result;
 }
 
+struct Expected {
+    int exit;
+    const char* notice;
+    std::size_t errors;
+};
+
 struct Case {
     const char* name;
     Files before;
     std::function<Result(const std::filesystem::path&)> act;
-    Result expected;
+    Expected expected;
     Files after;
 };
 
@@ -120,7 +126,7 @@ TEST_P(SaveFileCases, LeaveTheExpectedFiles) {
         ScratchDirectory::write(dir / name, content);
     const Result result = c.act(dir.path());
     EXPECT_EQ(result.exit, c.expected.exit);
-    EXPECT_EQ(result.notice, c.expected.notice);
+    EXPECT_EQ(result.notice, std::string(c.expected.notice));
     EXPECT_EQ(result.errors, c.expected.errors);
     Files after;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
