@@ -27,7 +27,8 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
     else
         summary["height"] = nullptr;
     // What the HUD tells the player about saving; absent while saves go through.
-    if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty()) summary["saveNotice"] = notice;
+    if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())
+        summary["saveNotice"] = notice;
 }
 
 // What pressing play does for the run core: the climb may begin once the game scene has

@@ -30,8 +30,8 @@ class TemplateRef;
 
 struct EngineConfig {
     std::filesystem::path assetsRoot;
-    std::filesystem::path dataDir;    // persistent data (preferences, saves); empty: nothing is stored
-    std::filesystem::path soundsDir;  // generated sound files
+    std::filesystem::path dataDir;   // persistent data (preferences, saves); empty: nothing is stored
+    std::filesystem::path soundsDir; // generated sound files
     float fixedStep = 0.02f;
     int maxFixedStepsPerFrame = 8;
 };
@@ -69,16 +69,17 @@ public:
     void setAudioDevice(IAudioDevice* device);
     IRenderer& renderer() { return *renderer_; }
     void addSystem(std::unique_ptr<ISystem> system);
-    template <class T>
-    T* system() const {
+    template <class T> T* system() const {
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
 
     // Creates a template's objects at a world position and rotation, under a parent.
-    GameObject* instantiate(const TemplateRef& t, Vec3 position, Vec3 rotation = {}, Transform* parent = nullptr);
-    GameObject* instantiate(const Template& t, Vec3 position, Vec3 rotation = {}, Transform* parent = nullptr);
+    GameObject* instantiate(const TemplateRef& t, Vec3 position, Vec3 rotation = {},
+                            Transform* parent = nullptr);
+    GameObject* instantiate(const Template& t, Vec3 position, Vec3 rotation = {},
+                            Transform* parent = nullptr);
     GameObject* instantiate(const Template& t);
 
     // One frame of `realDelta` seconds, in the fixed order of docs/engine.md.

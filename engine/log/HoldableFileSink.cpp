@@ -21,8 +21,7 @@ spdlog::details::log_msg plainLine(const std::string& text) {
 
 HoldableFileSink::HoldableFileSink(spdlog::sink_ptr file) : file_(std::move(file)) {}
 
-template <class Step>
-void HoldableFileSink::guarded(Step step) {
+template <class Step> void HoldableFileSink::guarded(Step step) {
     try {
         errno = 0;
         step();
@@ -70,8 +69,8 @@ void HoldableFileSink::release() {
     held_ = false;
     const std::size_t dropped = dropped_;
     dropped_ = 0;
-    const std::string line =
-        fmt::format("the log file stopped writing while the disk was full; {0} line(s) were dropped", dropped);
+    const std::string line = fmt::format(
+        "the log file stopped writing while the disk was full; {0} line(s) were dropped", dropped);
     guarded([&] { file_->log(plainLine(line)); });
 }
 

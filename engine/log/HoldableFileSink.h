@@ -29,8 +29,7 @@ protected:
 private:
     void holdLocked(const std::string& reason);
     // Runs `step` on the file; a failure for lack of space holds the sink instead of throwing.
-    template <class Step>
-    void guarded(Step step);
+    template <class Step> void guarded(Step step);
 
     spdlog::sink_ptr file_;
     bool held_ = false;

@@ -35,7 +35,8 @@ FileSinkResult makeFileSink(const LogSetup::Settings& settings) {
     try {
         // Rotating on open keeps the previous session whole in eggclimb.1.log.
         // The sink below is written by one logger thread; the holdable wrapper does the locking.
-        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), maxBytes, maxFiles, true);
+        auto file =
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), maxBytes, maxFiles, true);
         return {std::make_shared<HoldableFileSink>(std::move(file)), {}};
     } catch (const spdlog::spdlog_ex& failure) {
         return {nullptr, failure.what()};

@@ -39,7 +39,8 @@ std::optional<Ordered> parseStore(const std::string& text) {
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path file, FileWriter* writer) : file_(std::move(file)), writer_(writer) {}
+Preferences::Preferences(std::filesystem::path file, FileWriter* writer)
+    : file_(std::move(file)), writer_(writer) {}
 
 bool Preferences::load(bool setAsideUnusable) {
     entries_.clear();

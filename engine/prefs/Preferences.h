@@ -61,7 +61,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     // The newest set-aside copy of the store that holds `key`, with the value as JSON text.
-    std::optional<std::pair<std::filesystem::path, std::string>> findInAsideCopies(std::string_view key) const;
+    std::optional<std::pair<std::filesystem::path, std::string>>
+    findInAsideCopies(std::string_view key) const;
 
 private:
     // An entry of a type the game does not use, as its JSON text.

@@ -46,8 +46,8 @@ int get(Preferences& prefs, const std::string& key, std::ostream& out, std::ostr
     if (!prefs.hasKey(key)) {
         err << "prefs: no key '" << key << "'";
         if (const auto aside = prefs.findInAsideCopies(key))
-            err << " in the store; only the set-aside copy " << aside->first.string() << " holds it: "
-                << aside->second;
+            err << " in the store; only the set-aside copy " << aside->first.string()
+                << " holds it: " << aside->second;
         err << "\n";
         return kFailed;
     }
@@ -96,8 +96,8 @@ int runPrefsCommand(const std::vector<std::string>& args, Preferences& prefs, st
     return remove(prefs, args[1], err);
 }
 
-int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir, std::ostream& out,
-                    std::ostream& err) {
+int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
+                    std::ostream& out, std::ostream& err) {
     const bool readOnly = !args.empty() && (args[0] == "show" || args[0] == "get");
     Preferences prefs(dataDir / Preferences::fileName);
     if (readOnly) {

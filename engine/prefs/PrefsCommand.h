@@ -24,7 +24,7 @@ int runPrefsCommand(const std::vector<std::string>& args, Preferences& prefs, st
 // On the store of `dataDir`, as `eggclimb prefs` does: show and get never change the folder and
 // fail (1) on an unusable store; set and delete refuse (1) while a running game holds the folder
 // (see DataLock), and set an unusable store aside before starting a new one.
-int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir, std::ostream& out,
-                    std::ostream& err);
+int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
+                    std::ostream& out, std::ostream& err);
 
 } // namespace engine

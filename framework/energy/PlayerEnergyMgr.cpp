@@ -42,8 +42,8 @@ void PlayerEnergyMgr::BringIntoRange() {
     const std::int32_t maxEnergy = std::max(_configPlayerEnergy->maxEnergy, 0);
     if (e.energy < 0 || e.energy > maxEnergy) {
         const std::int32_t fixed = std::clamp(e.energy, 0, maxEnergy);
-        engine::log::error("PlayerEnergyMgr: stored energy {0} is outside 0 to {1}; set to {2}", e.energy, maxEnergy,
-                           fixed);
+        engine::log::error("PlayerEnergyMgr: stored energy {0} is outside 0 to {1}; set to {2}", e.energy,
+                           maxEnergy, fixed);
         e.energy = fixed;
     }
     const auto interval = static_cast<float>(_configPlayerEnergy->recoveryInterval);

@@ -33,13 +33,15 @@ SaveGameData SaveInterfacePlayerPref::Load() {
     }
     // A stored number or object is not ours to drop: it is kept before the new record replaces it.
     if (const std::optional<std::string> other = prefs->keptJson(ConstKey::KeyGameSave)) {
-        engine::log::error("{0} is not a text but {1}; starting from a new record", ConstKey::KeyGameSave, *other);
+        engine::log::error("{0} is not a text but {1}; starting from a new record", ConstKey::KeyGameSave,
+                           *other);
         KeepUnreadable(*other);
         return SaveGameData::CreateNew();
     }
     if (prefs->hasKey(ConstKey::KeyGameSave) && !prefs->holdsText(ConstKey::KeyGameSave)) {
         const std::string number = std::to_string(prefs->getInt(ConstKey::KeyGameSave));
-        engine::log::error("{0} is not a text but {1}; starting from a new record", ConstKey::KeyGameSave, number);
+        engine::log::error("{0} is not a text but {1}; starting from a new record", ConstKey::KeyGameSave,
+                           number);
         KeepUnreadable(number);
         return SaveGameData::CreateNew();
     }
@@ -70,7 +72,8 @@ void SaveInterfacePlayerPref::KeepUnreadable(const std::string& text) {
         if (prefs->hasKey(UnreadableKey(n))) copies.push_back(prefs->getString(UnreadableKey(n), ""));
     if (!copies.empty() && copies.back() == text) return;
     copies.push_back(text);
-    if (copies.size() > kMaxUnreadableCopies) copies.erase(copies.begin(), copies.end() - static_cast<std::ptrdiff_t>(kMaxUnreadableCopies));
+    if (copies.size() > kMaxUnreadableCopies)
+        copies.erase(copies.begin(), copies.end() - static_cast<std::ptrdiff_t>(kMaxUnreadableCopies));
     for (int n = 1; n <= static_cast<int>(kMaxUnreadableCopies) + 1; ++n)
         prefs->deleteKey(UnreadableKey(n));
     for (std::size_t i = 0; i < copies.size(); ++i)

@@ -15,7 +15,8 @@ void RunHud::reflect(engine::TypeBuilder<RunHud>& t) {
 void RunHud::onUpdate() {
     engine::Text* text = label.get();
     if (!text) return;
-    std::string line = fmt::format("Score {0}   Eggs {1}   Best {2}", Game::score, Game::eggs, Game::bestScore);
+    std::string line =
+        fmt::format("Score {0}   Eggs {1}   Best {2}", Game::score, Game::eggs, Game::bestScore);
     // The player must know when the run's progress is not being kept.
     const std::string notice = saveProblemNotice(engine().files());
     if (!notice.empty()) line += "\n" + notice;

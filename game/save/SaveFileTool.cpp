@@ -2,10 +2,10 @@
 
 #include "engine/files/AtomicFile.h"
 #include "engine/files/DataLock.h"
-#include "game/save/Savesystem.h"
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
 #include "game/save/PlayerDataLayout.h"
+#include "game/save/Savesystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -154,7 +154,8 @@ std::optional<PlayerData> fromJson(const std::string& text, std::string& error) 
 int saveShow(const std::string& path, std::ostream& out, std::ostream& err) {
     std::string error;
     // The game's own limit: what it would not load is not shown as if it would.
-    const std::optional<std::string> bytes = engine::AtomicFile::readFile(path, Savesystem::maxFileSize, &error);
+    const std::optional<std::string> bytes =
+        engine::AtomicFile::readFile(path, Savesystem::maxFileSize, &error);
     if (!bytes) {
         err << "save show: " << error << '\n';
         return exitBadInput;

@@ -34,8 +34,8 @@ std::uint64_t Savesystem::savePlayer(SaveData& save, bool flush) {
     return writePlayer(save.engine().files(), path, makePlayerData(save), flush);
 }
 
-std::uint64_t Savesystem::writePlayer(engine::FileWriter& files, const std::string& path, const PlayerData& data,
-                                      bool flush) {
+std::uint64_t Savesystem::writePlayer(engine::FileWriter& files, const std::string& path,
+                                      const PlayerData& data, bool flush) {
     // A data directory removed while the game runs comes back rather than losing every later save.
     const std::filesystem::path directory = std::filesystem::path(path).parent_path();
     std::error_code code;

@@ -12,7 +12,7 @@
 namespace engine {
 class Engine;
 class FileWriter;
-}
+} // namespace engine
 
 namespace game {
 
@@ -42,8 +42,8 @@ public:
     static std::string moveAside(const std::string& path);
 
 private:
-    static std::uint64_t writePlayer(engine::FileWriter& files, const std::string& path, const PlayerData& data,
-                                     bool flush);
+    static std::uint64_t writePlayer(engine::FileWriter& files, const std::string& path,
+                                     const PlayerData& data, bool flush);
 };
 
 } // namespace game

@@ -21,9 +21,10 @@ using testsupport::ScratchDirectory;
 using Files = std::map<std::string, std::string>;
 
 constexpr const char* kAnyContent = "<any>";
-const std::string kOtherTypes = R"({"flag":true,"none":null,"list":[1,{"b":2,"a":1}],"object":{"z":1,"a":[]},)"
-                                R"("float":42.0,"negativeZero":-0.0,"twoTo31":2147483648,)"
-                                R"("twoTo63":9223372036854775808,"tutorial":1})";
+const std::string kOtherTypes =
+    R"({"flag":true,"none":null,"list":[1,{"b":2,"a":1}],"object":{"z":1,"a":[]},)"
+    R"("float":42.0,"negativeZero":-0.0,"twoTo31":2147483648,)"
+    R"("twoTo63":9223372036854775808,"tutorial":1})";
 
 struct Context {
     const std::filesystem::path& dir;
@@ -61,16 +62,20 @@ const Case kCases[] = {
      0,
      "",
      {{".lock", ""},
-      {"prefs.json", "{\n  \"flag\": true,\n  \"float\": 42.0,\n  \"hands\": 2,\n  \"list\": [\n    1,\n    {\n"
-                     "      \"b\": 2,\n      \"a\": 1\n    }\n  ],\n  \"negativeZero\": -0.0,\n  \"none\": null,\n"
-                     "  \"object\": {\n    \"z\": 1,\n    \"a\": []\n  },\n  \"tutorial\": 1,\n"
-                     "  \"twoTo31\": 2147483648,\n  \"twoTo63\": 9223372036854775808\n}\n"}}},
+      {"prefs.json",
+       "{\n  \"flag\": true,\n  \"float\": 42.0,\n  \"hands\": 2,\n  \"list\": [\n    1,\n    {\n"
+       "      \"b\": 2,\n      \"a\": 1\n    }\n  ],\n  \"negativeZero\": -0.0,\n  \"none\": null,\n"
+       "  \"object\": {\n    \"z\": 1,\n    \"a\": []\n  },\n  \"tutorial\": 1,\n"
+       "  \"twoTo31\": 2147483648,\n  \"twoTo63\": 9223372036854775808\n}\n"}}},
     {"ASecondUnusableStoreGetsItsOwnName",
      {{"prefs.json", "{second"}, {"prefs.json.bad", "{first"}},
      gameRun,
      0,
      "",
-     {{".lock", ""}, {"prefs.json", "{\n  \"hands\": 2\n}\n"}, {"prefs.json.bad", "{first"}, {"prefs.json.bad.2", "{second"}}},
+     {{".lock", ""},
+      {"prefs.json", "{\n  \"hands\": 2\n}\n"},
+      {"prefs.json.bad", "{first"},
+      {"prefs.json.bad.2", "{second"}}},
     {"PastFiveCopiesTheOldestIsDropped",
      {{"prefs.json", "[6]"},
       {"prefs.json.bad", "[1]"},
@@ -89,7 +94,9 @@ const Case kCases[] = {
       {"prefs.json.bad.5", "[5]"},
       {"prefs.json.bad.6", "[6]"}}},
     {"TemporaryFilesOfAKilledWriteAreRemovedAtStart",
-     {{"prefs.json", "{}"}, {"prefs.json.tmp.a1B2c3", "{\"half"}, {"Game.save.tmp.XyZ123", "half"},
+     {{"prefs.json", "{}"},
+      {"prefs.json.tmp.a1B2c3", "{\"half"},
+      {"Game.save.tmp.XyZ123", "half"},
       {"notes.tmp.keep", "mine"}},
      gameRun,
      0,
@@ -103,13 +110,17 @@ const Case kCases[] = {
      {{"prefs.json", "{broken"}}},
     {"GetOfAKeyOnlyTheSetAsideCopyHoldsSaysSo",
      {{"prefs.json", "{}"}, {"prefs.json.bad", R"({"tutorial":1})"}},
-     [](const Context& c) { return command(c, {"get", "tutorial"}); },
+     [](const Context& c) {
+         return command(c, {"get", "tutorial"});
+     },
      1,
      "only the set-aside copy",
      {{"prefs.json", "{}"}, {"prefs.json.bad", R"({"tutorial":1})"}}},
     {"GetOfAnEntryOfAnotherTypePrintsItsJson",
      {{"prefs.json", kOtherTypes}},
-     [](const Context& c) { return command(c, {"get", "list"}) == 0 && command(c, {"get", "twoTo63"}) == 0 ? 0 : 1; },
+     [](const Context& c) {
+         return command(c, {"get", "list"}) == 0 && command(c, {"get", "twoTo63"}) == 0 ? 0 : 1;
+     },
      0,
      "",
      {{"prefs.json", kOtherTypes}}},
@@ -124,7 +135,9 @@ const Case kCases[] = {
      {{".lock", ""}, {"prefs.json", R"({"tutorial":0})"}}},
     {"SetWithoutAGameLeavesNoLockFileBehind",
      {},
-     [](const Context& c) { return command(c, {"set", "tutorial", "1"}); },
+     [](const Context& c) {
+         return command(c, {"set", "tutorial", "1"});
+     },
      0,
      "",
      {{"prefs.json", "{\n  \"tutorial\": 1\n}\n"}}},
@@ -155,14 +168,17 @@ TEST_P(PrefsFileCases, LeaveTheExpectedFiles) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         const std::string name = entry.path().filename().string();
         const auto expected = c.after.find(name);
-        after[name] = expected != c.after.end() && expected->second == kAnyContent ? kAnyContent
-                                                                                   : ScratchDirectory::read(entry.path());
+        after[name] = expected != c.after.end() && expected->second == kAnyContent
+                          ? kAnyContent
+                          : ScratchDirectory::read(entry.path());
     }
     EXPECT_EQ(after, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PrefsFileCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace engine
