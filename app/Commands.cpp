@@ -4,7 +4,6 @@
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsCommand.h"
 #include "game/checks/AssetChecker.h"
 #include "game/save/SaveFileTool.h"
@@ -18,9 +17,7 @@
 namespace app {
 
 int runPrefs(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
-    engine::Preferences prefs(dataDir / "prefs.json");
-    prefs.load();
-    return engine::runPrefsCommand(args, prefs, std::cout, std::cerr);
+    return engine::runPrefsCommand(args, dataDir, std::cout, std::cerr);
 }
 
 int runSave(const std::vector<std::string>& args) {

@@ -9,6 +9,7 @@
 #include "game/run/Game.h"
 #include "game/run/RunComponents.h"
 #include "game/save/SaveComponents.h"
+#include "game/save/SaveNotice.h"
 
 namespace game {
 
@@ -30,6 +31,9 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["height"] = chicken->transform().position().y;
     else
         summary["height"] = nullptr;
+    // What the HUD tells the player about saving; absent while saves go through.
+    if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())
+        summary["saveNotice"] = notice;
 }
 
 // What pressing play does for the run core: the climb may begin once the game scene has

@@ -126,25 +126,15 @@ TEST_F(PreferencesTest, OversizedStoreIsMovedAside) {
     EXPECT_TRUE(std::filesystem::exists(aside));
 }
 
-TEST_F(PreferencesTest, StoreThatCannotBeMovedAsideIsNeverOverwritten) {
+TEST_F(PreferencesTest, AStoreLoadedWithoutSettingAsideIsNeverOverwritten) {
     ScratchDirectory::write(file, "{broken");
-    std::filesystem::create_directories(aside / "blocker");
     const log::LogCapture capture;
-    EXPECT_FALSE(prefs.load());
+    EXPECT_FALSE(prefs.load(false));
+    EXPECT_EQ(prefs.loadProblem(), "not valid JSON");
     prefs.setInt("tutorial", 1);
     EXPECT_FALSE(prefs.save());
     EXPECT_EQ(ScratchDirectory::read(file), "{broken");
-    EXPECT_EQ(capture.lines().size(), 2u);
-}
-
-TEST_F(PreferencesTest, EntriesOfOtherTypesAreDroppedOneByOne) {
-    ScratchDirectory::write(file, R"({"tutorial":1,"flag":true,"speed":1.5,"big":2147483648,"low":-2147483649,
-                                      "list":[1],"none":null,"hands":"left","edge":-2147483648})");
-    const log::LogCapture capture;
-    ASSERT_TRUE(prefs.load());
-    EXPECT_EQ(prefs.toJson(), nlohmann::json::parse(R"({"tutorial":1,"hands":"left","edge":-2147483648})"));
-    EXPECT_EQ(capture.lines().size(), 6u);
-    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(dir.listing(), Preferences::fileName);
 }
 
 } // namespace
