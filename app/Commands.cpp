@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsCommand.h"
+#include "game/level/LevelAssetCheck.h"
 #include "game/save/SaveFileTool.h"
 
 #include <iostream>
@@ -56,7 +57,12 @@ int runCheckAssets(const AssetPaths& assets) {
             std::cerr << "scenes/build.json names " << id << ", which cannot be read\n";
             ++problems;
         }
-    std::cout << "check-assets: " << checked << " templates and scenes, " << problems << " problem(s)\n";
+    const game::LevelCheckResult level = game::checkLevelAssets(*engine);
+    for (const std::string& p : level.problems)
+        std::cerr << p << '\n';
+    problems += static_cast<int>(level.problems.size());
+    std::cout << "check-assets: " << checked << " templates and scenes, " << level.summary() << ", " << problems
+              << " problem(s)\n";
     return problems == 0 ? 0 : 1;
 }
 

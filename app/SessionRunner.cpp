@@ -152,7 +152,7 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     headless = true;
 #endif
     auto engine = createGameEngine(o, assets, dataDir, !headless);
-    if (options.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>());
+    if (options.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>(options.dev));
     if (options.dev) engine->addSystem(std::make_unique<DevKeysSystem>());
     if (!headless) {
         engine->addSystem(std::make_unique<SummaryPrinter>(seed));

@@ -3,6 +3,7 @@
 #include "app/AssetLocator.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/LevelPictureCommands.h"
 #include "app/SessionRunner.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/log/Log.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     auto* save = cli.add_subcommand("save", "Read or write a save file (show PATH | write PATH JSON)");
     save->add_option("args", saveArgs)->expected(0, 3);
     auto* check = cli.add_subcommand("check-assets", "Validate every asset file");
+    app::LevelPictureArgs pictures;
+    app::addLevelPictureCommands(cli, pictures);
 
     try {
         cli.parse(argc, argv);
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     if (*prefs) return app::runPrefs(prefsArgs, dataDir);
 
     const auto assets = app::locateAssets(options.assetsDir, argv[0]);
+    if (pictures.chosen()) return app::runLevelPictures(pictures, assets);
     if (*check) {
         engine::log::LogSetup::configure({}, true);
         return app::runCheckAssets(assets);
