@@ -1,8 +1,5 @@
 #include "app/LevelPictureCommands.h"
 
-#include "app/LevelPictures.h"
-#include "engine/log/LogSetup.h"
-
 namespace app {
 
 void addLevelPictureCommands(CLI::App& cli, LevelPictureArgs& args) {
@@ -18,13 +15,6 @@ void addLevelPictureCommands(CLI::App& cli, LevelPictureArgs& args) {
                                          "Draw every chunk the level lists to one PNG, grouped and labelled");
     args.levelSheet->add_option("out", args.out, "PNG file to write")->required();
     args.levelSheet->add_flag("--colliders", args.colliders, "Outline colliders and trigger zones");
-}
-
-int runLevelPictures(const LevelPictureArgs& args, const AssetPaths& assets) {
-    engine::log::LogSetup::configure({}, true);
-    if (args.renderTemplate && *args.renderTemplate)
-        return runRenderTemplate(assets, args.templateId, args.out, args.colliders);
-    return runLevelSheet(assets, args.out, args.colliders);
 }
 
 } // namespace app

@@ -1,7 +1,5 @@
 #pragma once
 // The command-line side of render-template and level-sheet.
-#include "app/AssetLocator.h"
-
 #include <CLI/CLI.hpp>
 
 #include <string>
@@ -18,6 +16,5 @@ struct LevelPictureArgs {
 };
 
 void addLevelPictureCommands(CLI::App& cli, LevelPictureArgs& args);
-int runLevelPictures(const LevelPictureArgs& args, const AssetPaths& assets);
 
 } // namespace app

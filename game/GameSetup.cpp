@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/audio/GameAudioComponents.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/level/LevelComponents.h"
@@ -27,7 +28,7 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
     summary["bestScore"] = Game::bestScore;
     summary["coins"] = Game::coins;
     summary["allCoins"] = Game::allCoins;
-    if (engine::GameObject* chicken = engine.world().findWithTag("Player"))
+    if (engine::GameObject* chicken = engine.world().findWithTag(tags::Player))
         summary["height"] = chicken->transform().position().y;
     else
         summary["height"] = nullptr;
