@@ -142,7 +142,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         result.command = CommandLine::Command::CheckAssets;
         checkCommand(given, "check-assets", {"--assets"}, result.errors);
     } else if (pictures.chosen()) {
-        const bool one = *pictures.renderTemplate;
+        const bool one = pictures.renderTemplate->parsed();
         result.command = one ? CommandLine::Command::RenderTemplate : CommandLine::Command::LevelSheet;
         result.args = one ? std::vector<std::string>{pictures.templateId, pictures.out}
                           : std::vector<std::string>{pictures.out};
