@@ -289,11 +289,20 @@ class Chunk:
                     faults.append(f"boost corridor {y0}..{y1} crossed at y {yb:.2f}..{yt:.2f}")
                     break
         tag = "ok" if not faults else "FAULT " + "; ".join(faults)
-        return f"{tag}: safe gap {body:.2f}, ledge opening {opening:.2f}", not faults
+        return f"{tag}: safe gap {body:.2f}, ledge opening {opening:.2f}, x 0 {self.straight_up()}", not faults
+
+    def straight_up(self):
+        """What a chicken that never steers meets on x 0."""
+        for y in [i * 0.05 for i in range(int(self.h * 20))]:
+            if any(xl < HALF_W and xr > -HALF_W and yb - HALF_H < y < yt + HALF_H for xl, xr, yb, yt in self.blocks):
+                return f"stuck at {y:.1f}"
+            if any(xl < 0 < xr and yb < y < yt for xl, xr, yb, yt in self.sweeps):
+                return f"swept at {y:.1f}"
+        return "clear" + (" (acorns)" if self.acorn else "")
 
 
 def city(kind, h):
-    return Chunk("city", kind, "City" + kind, h)
+    return Chunk("city", kind, kind if kind.startswith("City") else "City" + kind, h)
 
 
 # ---------------- city: medium to hard, saws and masks, tighter lanes ----------------
@@ -311,7 +320,7 @@ def City2():  # the alley squeeze: a centre gap, then saws drop down the left la
     c.ledge(L, -0.75, 5, "girder")
     c.ledge(0.75, R, 5, "girder")
     c.saw(3.5, (-4.5, 12.5), (-1.75, 12.5), (-1.75, 6.5), 14)
-    c.masks(6.5, [((4.5, 10), (0.5, 10))])
+    c.masks(6.5, [((4.5, 10), (0.25, 10))])
     return c
 
 
@@ -338,7 +347,7 @@ def City5():  # a pillar of AC units with both sides open; masks fall down the l
     c.masks(3.0, [((-1.75, 13.5), (-1.75, 4.5))])
     c.ledge(0.5, 1.5, 6.5, "ac")
     c.ledge(0.5, 1.5, 7.5, "ac")
-    c.saw(7.5, (4.5, 11), (3.5, 11), (0.5, 11), 14.5)
+    c.saw(7.5, (4.5, 11), (3.5, 11), (0.25, 11), 14.5)
     return c
 
 
@@ -379,7 +388,7 @@ def Saws3():  # the saw slope: saws run down a diagonal from the top right; slip
 def Boosts1():  # saws on the left, boost up the right of centre, masks meet at a door after it
     c = city("Boosts1", 19)
     c.ledge(L, -0.75, 3.5, "girder")
-    c.saw(2.5, (-4.5, 5), (-3.5, 5), (0, 5), 16.5)
+    c.saw(2.5, (-4.5, 5), (-3.5, 5), (-0.5, 5), 16.5)
     c.boost(1, 6.5, 14)
     c.masks(13.5, [((-4.5, 16), (-1, 16)), ((4.5, 16), (1.5, 16))])
     return c
@@ -454,7 +463,7 @@ def MerchantForestRemove():  # the stall on the right of a clearing, a log overh
     c.ledge(2.25, R, 4, "wood")
     c.marker("MerchantPlace", 0.75, 7.5)
     c.ledge(L, -0.75, 10.5, "wood")
-    c.ledge(0.75, R, 12, "wood")
+    c.ledge(0.75, R, 12.5, "wood")
     return c
 
 
@@ -478,8 +487,8 @@ def MerchantCityRemove():  # under the neon sign: AC units on the walls, the sta
 
 def MerchantSky():  # the stall on a long cloud by the left edge, open sky to its right
     c = merchant("MerchantSky")
-    c.ledge(L, -0.25, 4.5, "cloud")
-    c.marker("MerchantPlace", -1.5, 6.5)
+    c.ledge(L, -1.25, 4.5, "cloud")
+    c.marker("MerchantPlace", -1.25, 6.5)
     c.ledge(1.25, R, 11, "cloud")
     return c
 
