@@ -141,15 +141,15 @@ class Chunk:
                            "Saws": "templates/hazards/MaskGreen" if green else "templates/hazards/Mask"})
         self.zones.append(("mask", entry, low, False))
 
-    def acorns(self, zone_y, top_y, below_y, stones):
+    def acorns(self, zone_y, top_y, below_y, stones, kind="stone"):
         xl, xr, y = stones
-        sprite, w, th, size, _ = compose(xr - xl, PIECES["stone"])[0]
+        sprite, w, th, size, _ = compose(xr - xl, PIECES[kind])[0]
         self.kids.append({"name": "BlockStones", "position": pos((xl + xr) / 2, y),
                           "components": [{"type": "Animator", "controller": "animations/StoneBlock"}],
                           "children": [{"name": "Stones", "components": [
                               {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 3},
                               {"type": "BoxCollider2D", "size": list(size)}]}]})
-        self.blocks.append((xl, xr, y - 0.5, y + 0.5))
+        self.blocks.append((xl, xr, y - size[1] / 2, y + size[1] / 2))
         entry = self.zone("AcornZone", zone_y, {"type": "AcornManager", "BlockStones": "BlockStones",
                                                 "SpawnPoint": "AcornSpawn",
                                                 "Acorns": [f"templates/hazards/AcornLine{i}" for i in range(1, 5)]})
@@ -354,7 +354,7 @@ def City5():  # a pillar of AC units with both sides open; masks fall down the l
 def City6():  # acorn rain down the alley; the stones close the left edge, a saw band waits on top
     c = city("City6", 16)
     c.ledge(0.75, R, 4, "girder")
-    c.acorns(5, 11, -14, (L, -2.25, 8.5))
+    c.acorns(5, 11, -14, (L, -2.25, 8.5), "girder")
     c.saw(10, (4.5, 14), (3.5, 14), (0.5, 14), 15.5)
     return c
 
@@ -437,7 +437,7 @@ def Sky2():  # storm lanes: masks fall down both outer lanes, then a saw band cl
 def Sky3():  # acorn rain between clouds, then saws sweep a slope from the right and a mask crosses above
     c = sky("Sky3", 17)
     c.ledge(L, -1.25, 4, "cloud")
-    c.acorns(5, 10.5, -14, (2.25, R, 8))
+    c.acorns(5, 10.5, -14, (2.25, R, 8), "cloud")
     c.saw(10.0, (4.5, 11.5), (3.5, 11.5), (0, 14), 16)
     c.masks(11.0, [((-4.5, 15), (-1.5, 15))])
     return c
