@@ -8,7 +8,11 @@ endif()
 
 # The program looks for ../share/eggclimb/assets next to itself. Test scenes stay out.
 set(eggclimb_assets_dir ${CMAKE_INSTALL_DATADIR}/eggclimb/assets)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${eggclimb_assets_dir} REGEX "/scenes/test(/|$)" EXCLUDE)
+# PATTERN matches a file's own name, not its full path, so the folder the checkout lies in cannot
+# exclude anything by chance.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${eggclimb_assets_dir} PATTERN scenes EXCLUDE)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/scenes/ DESTINATION ${eggclimb_assets_dir}/scenes
+        PATTERN test EXCLUDE)
 # Sounds are generated into the build tree.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/sounds/ DESTINATION ${eggclimb_assets_dir}/sounds OPTIONAL)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/eggclimb.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
