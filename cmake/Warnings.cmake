@@ -5,6 +5,11 @@ function(eggclimb_warnings target)
   if(EGGCLIMB_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12's optimiser reports std::string appends inlined from libstdc++ as writes out of bounds
+    # (known false reports); the sanitizer builds check bounds for real.
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-stringop-overflow>)
+  endif()
 endfunction()
 
 # Adds a static library made of every .cpp below the current directory. The platform back ends
