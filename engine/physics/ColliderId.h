@@ -11,7 +11,6 @@ struct ColliderId {
     std::uint32_t generation = 0;
     constexpr bool empty() const { return generation == 0; }
     constexpr explicit operator bool() const { return generation != 0; }
-    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
     constexpr auto operator<=>(const ColliderId&) const = default;
 };
 
