@@ -95,10 +95,15 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldStoreAndTheMemory) {
     EXPECT_TRUE(prefs.save()); // and the next save, with room again, goes through
 }
 
-class CorruptStore : public PreferencesTest, public ::testing::WithParamInterface<std::string> {};
+struct BadStore {
+    const char* name; // the test's name: the bytes themselves hold quotes and raw bytes
+    std::string bytes;
+};
+
+class CorruptStore : public PreferencesTest, public ::testing::WithParamInterface<BadStore> {};
 
 TEST_P(CorruptStore, IsMovedAsideAndReadsEmpty) {
-    ScratchDirectory::write(file, GetParam());
+    ScratchDirectory::write(file, GetParam().bytes);
     prefs.setInt("stale", 1);
     const log::LogCapture capture;
     EXPECT_FALSE(prefs.load());
@@ -107,17 +112,23 @@ TEST_P(CorruptStore, IsMovedAsideAndReadsEmpty) {
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(ScratchDirectory::read(aside), GetParam());
+    EXPECT_EQ(ScratchDirectory::read(aside), GetParam().bytes);
 
     prefs.setInt("tutorial", 1);
     ASSERT_TRUE(prefs.save());
-    EXPECT_EQ(ScratchDirectory::read(aside), GetParam()); // the bad copy stays for support
+    EXPECT_EQ(ScratchDirectory::read(aside), GetParam().bytes); // the bad copy stays for support
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, CorruptStore,
-                         ::testing::Values("", "{\"tutorial\": 1", "[1, 2]", "42", "null",
-                                           "{\"a\":1}trailing", std::string("{\"a\":\"\xFF\"}"),
-                                           std::string("\0\0\0", 3)));
+                         ::testing::Values(BadStore{"Empty", ""}, BadStore{"Truncated", "{\"tutorial\": 1"},
+                                           BadStore{"Array", "[1, 2]"}, BadStore{"Number", "42"},
+                                           BadStore{"Null", "null"},
+                                           BadStore{"TrailingText", "{\"a\":1}trailing"},
+                                           BadStore{"InvalidUtf8", "{\"a\":\"\xFF\"}"},
+                                           BadStore{"NulBytes", std::string("\0\0\0", 3)}),
+                         [](const ::testing::TestParamInfo<BadStore>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PreferencesTest, OversizedStoreIsMovedAside) {
     ScratchDirectory::write(file, "{\"a\":\"" + std::string(9 * 1024 * 1024, 'x') + "\"}");
