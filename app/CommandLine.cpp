@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/LevelPictureCommands.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -118,6 +120,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     auto* trial = cli.add_subcommand("trial-chunk", "Let the autoplay player try chunk templates, headless");
     trial->add_option("templates", trialArgs,
                       "Template ids (for example templates/chunks/forest/Easy1), or all: every listed chunk");
+    LevelPictureArgs pictures;
+    addLevelPictureCommands(cli, pictures);
     cli.require_subcommand(0, 1);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -148,9 +152,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (*trial) {
         result.command = CommandLine::Command::TrialChunk;
         result.args = trialArgs;
-        checkCommand(given, "trial-chunk", {"--seeds", "--autoplay", "--assets", "--data-dir"}, result.errors);
+        checkCommand(given, "trial-chunk", {"--seeds", "--autoplay", "--assets", "--data-dir"},
+                     result.errors);
         if (result.args.empty()) result.errors.push_back("trial-chunk wants a template id (or all)");
         if (result.options.seeds < 1) result.errors.push_back("--seeds must be 1 or more");
+    } else if (pictures.chosen()) {
+        const bool one = pictures.renderTemplate->parsed();
+        result.command = one ? CommandLine::Command::RenderTemplate : CommandLine::Command::LevelSheet;
+        result.args = one ? std::vector<std::string>{pictures.templateId, pictures.out}
+                          : std::vector<std::string>{pictures.out};
+        result.colliders = pictures.colliders;
+        checkCommand(given, one ? "render-template" : "level-sheet", {"--assets"}, result.errors);
     } else {
         if (given.count("--seeds")) result.errors.push_back("--seeds does nothing without trial-chunk");
         checkRanges(given, result.options, result.errors);

@@ -1,15 +1,18 @@
 #pragma once
-// --quick-start: starts a run as the menu's play button would, once the game scene is up.
+// --quick-start: starts a run as the menu's play button would, once the game scene is up, and
+// again each time the game scene is loaded anew (a restart).
 #include "engine/core/ISystem.h"
+#include "game/GameSetup.h"
 
 namespace app {
 
 class QuickStartSystem : public engine::ISystem {
 public:
-    void beforeUpdate(engine::Engine& engine) override;
+    explicit QuickStartSystem(bool devChunks = false) : starter_(devChunks) {}
+    void beforeUpdate(engine::Engine& engine) override { starter_.poll(engine); }
 
 private:
-    bool done_ = false;
+    game::QuickStarter starter_;
 };
 
 } // namespace app

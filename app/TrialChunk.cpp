@@ -13,6 +13,7 @@
 #include "framework/core/Services.h"
 #include "game/Names.h"
 #include "game/autoplay/ChunkTrial.h"
+#include "game/level/ChunkCatalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,7 @@ TrialOutcome tryChunk(const AppOptions& options, const AssetPaths& assets, const
         stuck = f - bestAt > std::lround(kStuckLimit / kDelta);
     }
     outcome.passed = trial.state() == State::Passed;
-    outcome.reason = outcome.passed                    ? "passed"
+    outcome.reason = outcome.passed                   ? "passed"
                      : trial.state() == State::Failed ? trial.reason()
                      : stuck                          ? "stuck"
                                                       : "time";
@@ -90,31 +91,19 @@ TrialOutcome tryChunk(const AppOptions& options, const AssetPaths& assets, const
     return outcome;
 }
 
-namespace {
-
-void collectChunkIds(const nlohmann::json& j, std::vector<std::string>& out) {
-    if (j.is_string()) {
-        const std::string id = j.get<std::string>();
-        if (id.rfind("templates/chunks/", 0) == 0 && std::find(out.begin(), out.end(), id) == out.end())
-            out.push_back(id);
-    } else if (j.is_array() || j.is_object()) {
-        for (const auto& v : j)
-            collectChunkIds(v, out);
-    }
-}
-
-} // namespace
-
+// The chunks a run can meet: every group the level places (not the unused or development ones).
 std::vector<std::string> listedChunks(const AssetPaths& assets) {
     engine::AssetDatabase db(assets.assets);
     std::vector<std::string> ids;
-    for (const char* fixture : {"templates/fixtures/FirstChunkLoader", "templates/fixtures/ChickenAndChunkSpawner"})
-        if (const auto j = db.readJson(fixture)) collectChunkIds(*j, ids);
+    for (const game::ChunkGroup& group : game::ChunkCatalog::read(db).groups)
+        if (group.placed)
+            for (const std::string& id : group.ids)
+                if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     return ids;
 }
 
-int runTrialChunk(const AppOptions& options, const AssetPaths& assets, const std::vector<std::string>& templates,
-                  std::ostream& out) {
+int runTrialChunk(const AppOptions& options, const AssetPaths& assets,
+                  const std::vector<std::string>& templates, std::ostream& out) {
     std::vector<std::string> ids = templates;
     if (ids.size() == 1 && ids[0] == "all") ids = listedChunks(assets);
     if (ids.empty()) {
@@ -139,8 +128,9 @@ int runTrialChunk(const AppOptions& options, const AssetPaths& assets, const std
     out << "pass rates with the " << player << " player over seeds 1-" << options.seeds << ":\n";
     bool allPassed = true;
     for (const auto& [id, passed] : table) {
-        out << "  " << id << ": " << passed << "/" << options.seeds << " (" << std::lround(100.0 * passed / options.seeds)
-            << " %)" << (passed == 0 ? "  never passed" : "") << '\n';
+        out << "  " << id << ": " << passed << "/" << options.seeds << " ("
+            << std::lround(100.0 * passed / options.seeds) << " %)" << (passed == 0 ? "  never passed" : "")
+            << '\n';
         if (passed == 0) allPassed = false;
     }
     return allPassed ? 0 : 1;

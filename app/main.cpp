@@ -2,6 +2,7 @@
 #include "app/AssetLocator.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/LevelPictures.h"
 #include "app/SessionRunner.h"
 #include "app/TrialChunk.h"
 #include "engine/files/DataDirectory.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
         engine::log::LogSetup::shutdown();
         return code;
     }
+    if (line.command == Command::RenderTemplate)
+        return app::runRenderTemplate(assets, line.args.at(0), line.args.at(1), line.colliders);
+    if (line.command == Command::LevelSheet) return app::runLevelSheet(assets, line.args.at(0), line.colliders);
 
     engine::DataDirectory(dataDir).ensureExists();
     engine::log::LogSetup::configure(dataDir, options.logToStderr);

@@ -25,7 +25,7 @@ public:
     // This frame's actions, before the engine runs the frame.
     const std::vector<ControlAction>& step(engine::Engine& engine);
 
-    static constexpr int framesPerDecision = 4; // 30 decisions a second at 120 frames a second
+    static constexpr int framesPerDecision = 6; // 20 decisions a second at 120 frames a second
 
 private:
     SceneReader reader_;

@@ -10,8 +10,6 @@
 #include "game/level/ChunkManager.h"
 #include "game/run/Game.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace game::autoplay {
@@ -51,15 +49,18 @@ void ChunkTrial::handOver(engine::Engine& engine) {
     ChunkManager* manager = engine.world().findObjectOfType<ChunkManager>();
     if (!manager || patched_.get() == &manager->gameObject()) return;
     for (ChunkData& data : manager->DataFromWorlds)
-        for (engine::TemplateRef& ref : data.DifficultyAndWorld) ref = chunk_;
+        for (engine::TemplateRef& ref : data.DifficultyAndWorld)
+            ref = chunk_;
     for (ChunkManager::Templates* list :
          {&manager->NoviceForest, &manager->EasyForest, &manager->MediumForest, &manager->HardForest,
           &manager->SawsForest, &manager->BoostsForest, &manager->CityChunks, &manager->SawsCity,
           &manager->BoostsCity, &manager->SkiesChunks})
-        for (engine::TemplateRef& ref : *list) ref = chunk_;
+        for (engine::TemplateRef& ref : *list)
+            ref = chunk_;
     for (engine::TemplateRef* special :
-         {&manager->MerchantForest, &manager->BossForest, &manager->MerchantForestRemove, &manager->MerchantCity,
-          &manager->SemiBossCity, &manager->BossCity, &manager->MerchantCityRemove, &manager->MerchantSky})
+         {&manager->MerchantForest, &manager->BossForest, &manager->MerchantForestRemove,
+          &manager->MerchantCity, &manager->SemiBossCity, &manager->BossCity, &manager->MerchantCityRemove,
+          &manager->MerchantSky})
         *special = chunk_;
     patched_ = engine::ObjectRef(&manager->gameObject());
     placed_ = true;
@@ -92,10 +93,7 @@ bool ChunkTrial::hit(engine::Engine& engine) const {
     for (engine::GameObject* h : engine.world().findAllWithTag(tags::Hazard)) {
         const auto* c = h->getComponent<engine::Collider2D>();
         if (!c || !c->enabled()) continue;
-        if (const std::optional<Box> box = SceneReader::boxOf(*c); box && box->overlaps(*mine)) {
-            if (std::getenv("APTRACE")) std::fprintf(stderr, "HIT %s [%.2f..%.2f,%.2f..%.2f] chicken [%.2f..%.2f,%.2f..%.2f]\n", h->name().c_str(), box->minX, box->maxX, box->minY, box->maxY, mine->minX, mine->maxX, mine->minY, mine->maxY);
-            return true;
-        }
+        if (const std::optional<Box> box = SceneReader::boxOf(*c); box && box->overlaps(*mine)) return true;
     }
     return false;
 }

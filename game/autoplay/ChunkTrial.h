@@ -35,9 +35,9 @@ private:
 
     engine::TemplateRef chunk_;
     std::string rootName_;
-    engine::ObjectRef patched_;  // the sequencer whose lists name the chunk
-    engine::ObjectRef first_;    // the chunk that was there before (the starter)
-    engine::ObjectRef trial_;    // the chunk on trial, once placed
+    engine::ObjectRef patched_; // the sequencer whose lists name the chunk
+    engine::ObjectRef first_;   // the chunk that was there before (the starter)
+    engine::ObjectRef trial_;   // the chunk on trial, once placed
     engine::ObjectRef bound_;
     int deathsAtStart_ = 0;
     bool placed_ = false;

@@ -25,7 +25,9 @@ void advance(const HazardTrack& track, MoverState& s, float dt) {
     const engine::Vec2 gap{goal.x - s.at.x, goal.y - s.at.y};
     const float left = std::hypot(gap.x, gap.y);
     const float move = track.speed * dt;
-    s.at = left <= move || left == 0 ? goal : engine::Vec2{s.at.x + gap.x / left * move, s.at.y + gap.y / left * move};
+    s.at = left <= move || left == 0
+               ? goal
+               : engine::Vec2{s.at.x + gap.x / left * move, s.at.y + gap.y / left * move};
 }
 
 // Where the mover turns: the arrival radius short of each waypoint, coming from the one before.
@@ -56,6 +58,8 @@ void HazardForecast::forecast(const std::vector<HazardTrack>& hazards) {
     boxes_.resize(hazards.size() * samples);
     swept_.resize(hazards.size());
     routes_.resize(hazards.size());
+    legs_.clear();
+    legStart_.assign(1, 0);
     for (std::size_t h = 0; h < hazards.size(); ++h) {
         const HazardTrack& track = hazards[h];
         MoverState s{track.moverAt, track.current};
@@ -67,12 +71,25 @@ void HazardForecast::forecast(const std::vector<HazardTrack>& hazards) {
             advance(track, s, step);
         }
         swept_[h] = swept;
+        const auto boxAt = [&](engine::Vec2 p) {
+            return track.hitbox.moved({p.x - track.moverAt.x, p.y - track.moverAt.y});
+        };
         Box route = swept;
-        for (const engine::Vec2& p : turningPoints(track))
-            route = route.united(track.hitbox.moved({p.x - track.moverAt.x, p.y - track.moverAt.y}));
-        if (track.origin)
-            route = route.united(track.hitbox.moved({track.origin->x - track.moverAt.x, track.origin->y - track.moverAt.y}));
+        legs_.push_back(swept);
+        const std::vector<engine::Vec2> turns = turningPoints(track);
+        if (track.origin && !turns.empty()) {
+            // From the spawn point straight to the first waypoint, turning short of it on that line.
+            const engine::Vec2 o = *track.origin, w = track.waypoints[0];
+            const float length = std::hypot(w.x - o.x, w.y - o.y);
+            const float back = length > track.radius ? track.radius / length : 0.0f;
+            legs_.push_back(boxAt(o).united(boxAt({w.x - (w.x - o.x) * back, w.y - (w.y - o.y) * back})));
+        }
+        for (std::size_t i = 0; i < turns.size(); ++i)
+            legs_.push_back(boxAt(turns[i]).united(boxAt(turns[(i + 1) % turns.size()])));
+        for (std::size_t i = legStart_.back(); i < legs_.size(); ++i)
+            route = route.united(legs_[i]);
         routes_[h] = route;
+        legStart_.push_back(legs_.size());
     }
 }
 

@@ -4,6 +4,7 @@
 // step; and the box each one sweeps over that time.
 #include "game/autoplay/ObstacleModel.h"
 
+#include <span>
 #include <vector>
 
 namespace game::autoplay {
@@ -11,7 +12,7 @@ namespace game::autoplay {
 class HazardForecast {
 public:
     static constexpr float step = 1.0f / 30.0f; // seconds between samples
-    static constexpr int samples = 60;         // two seconds ahead
+    static constexpr int samples = 60;          // two seconds ahead
 
     void forecast(const std::vector<HazardTrack>& hazards);
 
@@ -22,6 +23,10 @@ public:
     const Box& swept(std::size_t h) const { return swept_[h]; }
     // Everything its whole route covers, however long it takes: where it will come back to.
     const Box& route(std::size_t h) const { return routes_[h]; }
+    // The same route leg by leg (from its spawn point, then between the turns), tighter than one box.
+    std::span<const Box> legs(std::size_t h) const {
+        return {legs_.data() + legStart_[h], legStart_[h + 1] - legStart_[h]};
+    }
 
     // The mover's position after `seconds`, from the track's state now.
     static engine::Vec2 moverAfter(const HazardTrack& track, float seconds, float dt = step);
@@ -30,6 +35,8 @@ private:
     std::vector<Box> boxes_;
     std::vector<Box> swept_;
     std::vector<Box> routes_;
+    std::vector<Box> legs_;
+    std::vector<std::size_t> legStart_;
 };
 
 } // namespace game::autoplay

@@ -5,8 +5,8 @@
 
 namespace game::autoplay {
 
-void InputDriver::drive(const Decision& decision, float chickenX, float rootSpeed, float dt, engine::Vec2 screen,
-                        std::vector<ControlAction>& out) {
+void InputDriver::drive(const Decision& decision, float chickenX, float rootSpeed, float dt,
+                        engine::Vec2 screen, std::vector<ControlAction>& out) {
     if (cooldown_ > 0) --cooldown_;
     if (tapping_) {
         if (--tapFramesLeft_ <= 0) lift(out);
@@ -14,8 +14,10 @@ void InputDriver::drive(const Decision& decision, float chickenX, float rootSpee
     }
     if (decision.press) {
         hatch(false, out);
-        if (touching_) lift(out);
-        else if (cooldown_ == 0) tap(*decision.press, out);
+        if (touching_)
+            lift(out);
+        else if (cooldown_ == 0)
+            tap(*decision.press, out);
         return;
     }
     hatch(decision.hatch, out);
@@ -30,7 +32,8 @@ void InputDriver::hatch(bool on, std::vector<ControlAction>& out) {
 
 // The finger rests on the upper field, away from the buttons; it lets go and takes hold again
 // near the middle when it nears the view's edge, as a thumb would.
-void InputDriver::steer(float dx, float rootSpeed, float dt, engine::Vec2 screen, std::vector<ControlAction>& out) {
+void InputDriver::steer(float dx, float rootSpeed, float dt, engine::Vec2 screen,
+                        std::vector<ControlAction>& out) {
     const engine::Vec2 rest{screen.x * 0.5f, screen.y * dragHeight};
     if (!touching_) {
         touching_ = true;

@@ -22,8 +22,8 @@ public:
     void drive(const Decision& decision, float chickenX, float rootSpeed, float dt, engine::Vec2 screen,
                std::vector<ControlAction>& out);
 
-    static constexpr int tapFrames = 3;      // a tap holds the finger this long
-    static constexpr int tapCooldown = 60;   // frames before the next tap, for the menu to move on
+    static constexpr int tapFrames = 3;       // a tap holds the finger this long
+    static constexpr int tapCooldown = 60;    // frames before the next tap, for the menu to move on
     static constexpr float dragHeight = 0.6f; // where the steering finger rests, of the view's height
 
 private:

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace game::autoplay {
 
 namespace {
 
 constexpr float kHorizon = HazardForecast::step * HazardForecast::samples;
-constexpr float kSafety = 0.08f;     // margin around the chicken, units
-constexpr float kRouteLook = 4.0f;   // how far above the head a hazard's route starts to matter
+constexpr float kSafety = 0.08f;      // margin around the chicken, units
+constexpr float kRouteLook = 4.0f;    // how far above the head a hazard's route starts to matter
 constexpr float kHeadroomLook = 6.0f; // how far above the head the stones start to matter
 
 // Lifts done by `t` seconds of holding: at the earliest and at the latest, since the button's
@@ -45,14 +43,18 @@ bool Planner::blockedAcross(const ObstacleModel& model, float x) const {
     // The body's middle: a stone the chicken rests against above or below does not stop a sideways move.
     const Box lane{std::min(c.at.x, x) - Chicken::halfWidth, c.at.y - Chicken::below + 0.15f,
                    std::max(c.at.x, x) + Chicken::halfWidth, c.at.y + Chicken::above - 0.15f};
-    return std::any_of(model.solids.begin(), model.solids.end(), [&](const Box& s) { return s.overlaps(lane); });
+    // A stone the chicken already presses into (a lift under a ledge) lets it slide out sideways.
+    const Box body = c.box().grown(-0.02f);
+    return std::any_of(model.solids.begin(), model.solids.end(),
+                       [&](const Box& s) { return s.overlaps(lane) && !s.overlaps(body); });
 }
 
 float Planner::headroom(const ObstacleModel& model, float x) const {
     const float head = model.chicken.at.y + Chicken::above;
     float room = kHeadroomLook;
     for (const Box& s : model.solids)
-        if (s.maxX > x - Chicken::halfWidth - kSafety && s.minX < x + Chicken::halfWidth + kSafety && s.maxY > head)
+        if (s.maxX > x - Chicken::halfWidth - kSafety && s.minX < x + Chicken::halfWidth + kSafety &&
+            s.maxY > head)
             room = std::min(room, std::max(0.0f, s.minY - head));
     return room;
 }
@@ -62,10 +64,12 @@ float Planner::routePressure(const ObstacleModel& model, float x) const {
                      x + Chicken::halfWidth + kSafety, model.chicken.at.y + Chicken::above + kRouteLook};
     float pressure = 0;
     for (std::size_t h = 0; h < forecast_.count(); ++h) {
-        const Box& route = forecast_.route(h);
-        if (!route.overlaps(column)) continue;
-        const float gap = std::max(0.0f, route.minY - (model.chicken.at.y + Chicken::above));
-        pressure = std::max(pressure, 1.0f - gap / kRouteLook);
+        if (!forecast_.route(h).overlaps(column)) continue;
+        for (const Box& leg : forecast_.legs(h)) {
+            if (!leg.overlaps(column)) continue;
+            const float gap = std::max(0.0f, leg.minY - (model.chicken.at.y + Chicken::above));
+            pressure = std::max(pressure, 1.0f - gap / kRouteLook);
+        }
     }
     return pressure;
 }
@@ -74,7 +78,8 @@ float Planner::landing(const ObstacleModel& model, float x) const {
     const float feet = model.chicken.at.y - Chicken::below;
     float top = -INFINITY;
     for (const Box& s : model.supports)
-        if (s.maxX > x - Chicken::halfWidth * 0.8f && s.minX < x + Chicken::halfWidth * 0.8f) top = std::max(top, s.maxY);
+        if (s.maxX > x - Chicken::halfWidth * 0.8f && s.minX < x + Chicken::halfWidth * 0.8f)
+            top = std::max(top, s.maxY);
     return std::min(feet, top);
 }
 
@@ -95,14 +100,16 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
         const float travelled = std::clamp(dx, -steerSpeed * t, steerSpeed * t);
         // Hatching on, the next egg catches a fall after about one hatch.
         const float fallTime = climb ? std::min(t, 0.45f) : t;
-        const float fall = std::abs(travelled) > Chicken::halfWidth ? std::min(drop, 4.9f * fallTime * fallTime + 0.05f) : 0.0f;
+        const float fall = std::abs(travelled) > Chicken::halfWidth
+                               ? std::min(drop, 4.9f * fallTime * fallTime + 0.05f)
+                               : 0.0f;
         const float lo = (climb ? lift * static_cast<float>(liftsAtLeast(t)) : 0.0f) - fall;
         // A hatch already under way may still lift the chicken once after letting go.
         const float hi = climb ? lift * static_cast<float>(liftsAtMost(t)) : (t < 0.6f ? lift : 0.0f);
         const Box body = Box{c.at.x + travelled - Chicken::halfWidth, c.at.y + lo - Chicken::below,
                              c.at.x + travelled + Chicken::halfWidth, c.at.y + hi + Chicken::above}
                              .grown(kSafety);
-        for (std::size_t h = 0; h < forecast_.count(); ++h)
+        for (std::size_t h : near_)
             if (forecast_.swept(h).overlaps(body) && forecast_.at(h, k).overlaps(body)) return {t, false};
         if (atSpawn(model, body)) return {t, false};
     }
@@ -111,6 +118,13 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
 
 Decision Planner::decideHonest(const ObstacleModel& model) {
     forecast_.forecast(model.hazards);
+    // Within the forecast the chicken climbs a few eggs at most, or falls a little off its column.
+    const Box reach{-4, model.chicken.at.y - Chicken::below - 2.5f, 4,
+                    model.chicken.at.y + Chicken::above + lift * static_cast<float>(liftsAtMost(kHorizon)) +
+                        0.5f};
+    near_.clear();
+    for (std::size_t h = 0; h < forecast_.count(); ++h)
+        if (forecast_.swept(h).overlaps(reach)) near_.push_back(h);
     const float x0 = model.chicken.at.x;
     float bestScore = -INFINITY;
     float bestX = x0;
@@ -118,11 +132,13 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     for (float x = -playfield; x <= playfield + 1e-4f; x += candidateStep) {
         const Plan wait = simulate(model, x, false);
         if (wait.blocked) continue;
-        const Plan climb = simulate(model, x, true);
+        // Under a stone there is no climbing: hatching on is standing still.
+        const Plan climb = headroom(model, x) > lift + 0.05f ? simulate(model, x, true) : wait;
         const float safety = std::max(wait.firstHit, climb.firstHit) / kHorizon;
         const float score = 100 * safety + (climb.firstHit >= kHorizon ? 20.0f : 0.0f) +
                             10 * headroom(model, x) / kHeadroomLook - 30 * routePressure(model, x) -
-                            1.5f * std::abs(x - x0) + (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f);
+                            1.5f * std::abs(x - x0) +
+                            (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f);
         if (score > bestScore) {
             bestScore = score;
             bestX = x;
@@ -137,11 +153,6 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     // into a stone overhead.
     const bool room = headroom(model, x0) > lift + 0.05f;
     d.hatch = room && (bestClimb.firstHit >= kHorizon || bestClimb.firstHit > bestWait.firstHit);
-    if (std::getenv("APTRACE")) {
-        std::fprintf(stderr, "chicken %.2f,%.2f target %.2f hatch %d wait %.2f climb %.2f room %.2f haz %zu:", x0, model.chicken.at.y, bestX, d.hatch, bestWait.firstHit, bestClimb.firstHit, headroom(model, x0), model.hazards.size());
-        for (const auto& h : model.hazards) std::fprintf(stderr, " [%.2f..%.2f,%.2f..%.2f]", h.hitbox.minX, h.hitbox.maxX, h.hitbox.minY, h.hitbox.maxY);
-        std::fprintf(stderr, "\n");
-    }
     return d;
 }
 

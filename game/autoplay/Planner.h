@@ -6,14 +6,15 @@
 #include "game/autoplay/ObstacleModel.h"
 
 #include <optional>
+#include <vector>
 
 namespace game::autoplay {
 
 enum class Policy { Honest, Naive };
 
 struct Decision {
-    std::optional<float> targetX; // none: leave the steering alone
-    bool hatch = false;           // hold the egg button
+    std::optional<float> targetX;      // none: leave the steering alone
+    bool hatch = false;                // hold the egg button
     std::optional<engine::Vec2> press; // tap this screen point (a menu button)
 };
 
@@ -48,6 +49,7 @@ private:
 
     Policy policy_;
     HazardForecast forecast_;
+    std::vector<std::size_t> near_; // hazards that can meet the chicken within the forecast
     std::optional<float> lastTarget_;
 };
 

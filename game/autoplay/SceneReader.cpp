@@ -103,6 +103,9 @@ void SceneReader::readHazards(engine::Engine& engine, ObstacleModel& model) {
     for (engine::GameObject* object : found_) {
         const auto* collider = object->getComponent<engine::Collider2D>();
         if (!collider || !live(*collider)) continue;
+        // Hit boxes are small: the object's height says whether its box can be in sight.
+        const float y = object->transform().position().y;
+        if (y < seen.minY - 2 || y > seen.maxY + 2) continue;
         const std::optional<Box> box = boxOf(*collider);
         if (!box || !box->overlaps(seen)) continue;
         HazardTrack track;
@@ -110,14 +113,16 @@ void SceneReader::readHazards(engine::Engine& engine, ObstacleModel& model) {
         if (const platformPatrol* mover = moverOf(*object)) {
             track.moverAt = mover->transform().position().xy();
             for (const engine::ObjectRef& point : mover->waypoints)
-                if (const engine::GameObject* p = point.get()) track.waypoints.push_back(p->transform().position().xy());
+                if (const engine::GameObject* p = point.get())
+                    track.waypoints.push_back(p->transform().position().xy());
             // A path with a missing point stands still, as the mover does.
             if (track.waypoints.size() != mover->waypoints.size()) track.waypoints.clear();
             track.current = mover->current;
             track.speed = mover->speed;
             track.radius = mover->wRadius;
             // Spawners make their hazards under a plain spawn point: the next one appears there.
-            if (const engine::Transform* spawn = mover->transform().parent(); spawn && spawn->gameObject().components().empty())
+            if (const engine::Transform* spawn = mover->transform().parent();
+                spawn && spawn->gameObject().components().empty())
                 track.origin = spawn->position().xy();
         } else {
             track.moverAt = {(box->minX + box->maxX) * 0.5f, (box->minY + box->maxY) * 0.5f};
@@ -134,6 +139,8 @@ void SceneReader::readSolids(engine::Engine& engine, ObstacleModel& model) {
         for (const auto& component : object->components()) {
             const auto* collider = dynamic_cast<const engine::Collider2D*>(component.get());
             if (!collider || collider->trigger() || !collider->enabled()) continue;
+            // Far below, nothing matters but the column under the chicken.
+            if (object->compareTag(tags::Egg) && object->transform().position().y < feet - 12) continue;
             const std::optional<Box> box = boxOf(*collider);
             if (!box || box->minY > model.viewTop + viewMargin) continue;
             if (box->maxY <= feet + 0.05f)

@@ -1,10 +1,10 @@
 // The autoplay players on a fixture chunk laid over the game's assets: a saw sweeps the lanes a
 // player who never steers climbs through, a ledge stands over the free one.
+#include "game/autoplay/AutoPlayer.h"
 #include "engine/files/ScratchDirectory.h"
 #include "engine/ui/KeyboardControls.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameSetup.h"
-#include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/ChunkTrial.h"
 #include "game/autoplay/HazardForecast.h"
 #include "game/support/GameTestEngine.h"
@@ -23,11 +23,13 @@ namespace fs = std::filesystem;
 void layAssets(const fs::path& root) {
     const fs::path real = EGGCLIMB_SOURCE_ASSETS;
     for (const fs::directory_entry& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "templates") fs::create_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "templates")
+            fs::create_symlink(entry.path(), root / entry.path().filename());
     fs::create_directories(root / "templates");
     for (const fs::directory_entry& entry : fs::directory_iterator(real / "templates"))
         fs::create_symlink(entry.path(), root / "templates" / entry.path().filename());
-    fs::create_directory_symlink(fs::path(EGGCLIMB_TEST_DATA) / ".." / "game" / "data" / "autoplay" / "chunks",
+    fs::create_directory_symlink(fs::path(EGGCLIMB_TEST_DATA) / ".." / "game" / "data" / "autoplay" /
+                                     "chunks",
                                  root / "templates" / "autoplay");
 }
 
@@ -59,7 +61,8 @@ Try play(Policy policy, std::uint32_t seed) {
     auto e = testsupport::makeGameEngine(data.path(), assets.path());
     e->random().seed(seed);
     engine::installUiServices(*e);
-    auto keys = std::make_unique<engine::KeyboardControls>(engine::KeyboardControls::Settings{"EggButton", 0.6f});
+    auto keys =
+        std::make_unique<engine::KeyboardControls>(engine::KeyboardControls::Settings{"EggButton", 0.6f});
     engine::KeyboardControls& keyboard = *keys;
     e->addSystem(std::move(keys));
     e->scenes().setBuildList({"scenes/Empty", "scenes/Game"});
