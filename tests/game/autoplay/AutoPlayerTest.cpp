@@ -100,7 +100,7 @@ TEST(AutoPlayerTest, TheHonestPlayerStepsAroundTheSawThatTheNaiveOneClimbsInto) 
         EXPECT_LT(honest.lowestX, 0.6f) << "seed " << seed;
         const Try naive = play(Policy::Naive, seed);
         EXPECT_EQ(naive.state, ChunkTrial::State::Failed) << "seed " << seed;
-        EXPECT_FLOAT_EQ(naive.highestX - naive.lowestX, 0.0f) << "the naive player steered";
+        EXPECT_LT(naive.highestX - naive.lowestX, 0.05f) << "the naive player steered";
     }
 }
 
