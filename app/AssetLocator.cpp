@@ -20,8 +20,8 @@ AssetPaths locateAssets(const std::string& commandLine, const char* argv0) {
     AssetPaths paths;
     const char* env = std::getenv("EGGCLIMB_ASSETS");
     for (const fs::path& candidate :
-         {fs::path(commandLine), fs::path(env ? env : ""), exeDir / "assets", exeDir / "../share/eggclimb/assets",
-          fs::path(EGGCLIMB_SOURCE_ASSETS)}) {
+         {fs::path(commandLine), fs::path(env ? env : ""), exeDir / "assets",
+          exeDir / "../share/eggclimb/assets", fs::path(EGGCLIMB_SOURCE_ASSETS)}) {
         if (!candidate.empty() && hasAssets(candidate)) {
             paths.assets = candidate;
             break;

@@ -35,7 +35,8 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kHatchButton = game::names::EggButton; // Space, Up and Enter hold the game's egg button
+constexpr std::string_view kHatchButton =
+    game::names::EggButton; // Space, Up and Enter hold the game's egg button
 
 struct ScreenChange {
     long frame;

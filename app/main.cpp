@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     }
     if (line.command == Command::RenderTemplate)
         return app::runRenderTemplate(assets, line.args.at(0), line.args.at(1), line.colliders);
-    if (line.command == Command::LevelSheet) return app::runLevelSheet(assets, line.args.at(0), line.colliders);
+    if (line.command == Command::LevelSheet)
+        return app::runLevelSheet(assets, line.args.at(0), line.colliders);
 
     engine::DataDirectory(dataDir).ensureExists();
     engine::log::LogSetup::configure(dataDir, options.logToStderr);

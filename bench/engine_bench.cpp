@@ -22,8 +22,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -66,7 +70,8 @@ void BM_EngineFrame(benchmark::State& state) {
         o.addComponent<Mover>();
         o.addComponent<Watcher>();
     }
-    for (int i = 0; i < 3; ++i) engine.frame(1.0f / 120); // warm up: starts, vector capacities
+    for (int i = 0; i < 3; ++i)
+        engine.frame(1.0f / 120); // warm up: starts, vector capacities
     long allocationsBefore = gAllocations.load();
     long frames = 0;
     for (auto _ : state) {

@@ -38,7 +38,8 @@ private:
     void onStateEnter(const animation::AnimatorStateInfo& state) override;
     void onStateExit(const animation::AnimatorStateInfo& state) override;
     void onEvent(const animation::MethodCall& call) override;
-    void onProperty(const animation::PropertyBinding& binding, const animation::PropertyValue& value) override;
+    void onProperty(const animation::PropertyBinding& binding,
+                    const animation::PropertyValue& value) override;
     StateBehaviour* behaviour(std::size_t layer, std::string_view state, const std::string& name);
 
     std::shared_ptr<const animation::AnimatorController> data_;

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-AssetDatabase::AssetDatabase(fs::path root) { setRoot(std::move(root)); }
+AssetDatabase::AssetDatabase(fs::path root) {
+    setRoot(std::move(root));
+}
 
 void AssetDatabase::setRoot(fs::path root) {
     root_ = std::move(root);
@@ -39,9 +41,11 @@ void AssetDatabase::scan() {
         try {
             auto j = nlohmann::json::parse(manifest);
             if (j.contains("sounds") && j["sounds"].is_object())
-                for (auto& [id, _] : j["sounds"].items()) sounds_.insert(id);
+                for (auto& [id, _] : j["sounds"].items())
+                    sounds_.insert(id);
             else if (j.is_object())
-                for (auto& [id, _] : j.items()) sounds_.insert(id);
+                for (auto& [id, _] : j.items())
+                    sounds_.insert(id);
         } catch (const std::exception& e) {
             log::error("sounds/manifest.json: {0}", e.what());
         }
@@ -85,8 +89,12 @@ const Template* AssetDatabase::findTemplate(std::string_view id) {
     return ptr;
 }
 
-bool AssetDatabase::hasSprite(std::string_view id) const { return sprites_.count(id) > 0; }
-bool AssetDatabase::hasSound(std::string_view id) const { return sounds_.count(id) > 0; }
+bool AssetDatabase::hasSprite(std::string_view id) const {
+    return sprites_.count(id) > 0;
+}
+bool AssetDatabase::hasSound(std::string_view id) const {
+    return sounds_.count(id) > 0;
+}
 
 bool AssetDatabase::hasController(std::string_view id) const {
     std::error_code ec;
@@ -98,7 +106,9 @@ fs::path AssetDatabase::spritePath(std::string_view id) const {
     return it == spriteFiles_.end() ? fs::path{} : fs::path(it->second);
 }
 
-fs::path AssetDatabase::controllerPath(std::string_view id) const { return root_ / (std::string(id) + ".json"); }
+fs::path AssetDatabase::controllerPath(std::string_view id) const {
+    return root_ / (std::string(id) + ".json");
+}
 
 std::vector<std::string> AssetDatabase::templateIds() const {
     std::vector<std::string> ids;
@@ -106,8 +116,8 @@ std::vector<std::string> AssetDatabase::templateIds() const {
     for (const char* dir : {"templates", "scenes"}) {
         const fs::path base = root_ / dir;
         if (!fs::is_directory(base, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(base, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file() || it->path().extension() != ".json") continue;
             if (it->path().filename() == "build.json") continue;
             ids.push_back(fs::relative(it->path(), root_).replace_extension().generic_string());

@@ -363,7 +363,8 @@ std::vector<GameObject*> TemplateInstantiator::build(const Template& t, Build& b
     applyFields(b);
     for (const auto& [object, name] : b.renames)
         object->setName(name);
-    for (GameObject* r : c.roots) engine_.world().refreshActive(*r);
+    for (GameObject* r : c.roots)
+        engine_.world().refreshActive(*r);
     engine_.world().setBuilding(false);
     return c.roots;
 }

@@ -1,8 +1,8 @@
 #include "engine/core/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/animation/ControllerCache.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,8 +11,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 

@@ -12,15 +12,13 @@ void info(std::string_view text);
 void error(std::string_view text);
 
 // The game logs several lines every frame: format on the stack, not the heap.
-template <class... Args>
-void info(fmt::format_string<Args...> pattern, Args&&... args) {
+template <class... Args> void info(fmt::format_string<Args...> pattern, Args&&... args) {
     fmt::memory_buffer buffer;
     fmt::format_to(std::back_inserter(buffer), pattern, std::forward<Args>(args)...);
     info(std::string_view(buffer.data(), buffer.size()));
 }
 
-template <class... Args>
-void error(fmt::format_string<Args...> pattern, Args&&... args) {
+template <class... Args> void error(fmt::format_string<Args...> pattern, Args&&... args) {
     fmt::memory_buffer buffer;
     fmt::format_to(std::back_inserter(buffer), pattern, std::forward<Args>(args)...);
     error(std::string_view(buffer.data(), buffer.size()));

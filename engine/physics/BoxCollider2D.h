@@ -7,8 +7,8 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
-    physics::ColliderId addShape(physics::PhysicsWorld& world, physics::BodyId body, const Placement& placement,
-                                 const physics::ColliderSettings& s) override;
+    physics::ColliderId addShape(physics::PhysicsWorld& world, physics::BodyId body,
+                                 const Placement& placement, const physics::ColliderSettings& s) override;
     static void reflect(TypeBuilder<BoxCollider2D>& t);
 };
 

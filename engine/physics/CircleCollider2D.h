@@ -7,8 +7,8 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
-    physics::ColliderId addShape(physics::PhysicsWorld& world, physics::BodyId body, const Placement& placement,
-                                 const physics::ColliderSettings& s) override;
+    physics::ColliderId addShape(physics::PhysicsWorld& world, physics::BodyId body,
+                                 const Placement& placement, const physics::ColliderSettings& s) override;
     static void reflect(TypeBuilder<CircleCollider2D>& t);
 };
 

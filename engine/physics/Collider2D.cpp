@@ -12,7 +12,9 @@ void Collider2D::setTrigger(bool trigger) {
     if (auto* s = engine().system<PhysicsSystem>(); s && id_) s->world().setTrigger(id_, trigger);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return gameObject().getComponentInParent<Rigidbody2D>();
+}
 
 void Collider2D::onEnable() {
     if (auto* s = engine().system<PhysicsSystem>()) s->attach(*this);

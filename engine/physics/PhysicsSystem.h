@@ -39,7 +39,9 @@ private:
         Vec2 lastPosition;
         float lastAngle = 0;
     };
-    static std::uint64_t key(physics::ColliderId id) { return (std::uint64_t(id.generation) << 32) | id.index; }
+    static std::uint64_t key(physics::ColliderId id) {
+        return (std::uint64_t(id.generation) << 32) | id.index;
+    }
     Body* bodyForObject(GameObject& object);
     Body& staticBodyFor(GameObject& object);
     void syncIn(World& world);
@@ -49,8 +51,8 @@ private:
     Collider2D* colliderFor(World& world, physics::ColliderId id, Collider2D* dying);
 
     physics::PhysicsWorld world_;
-    std::unordered_map<std::uint64_t, Body> bodies_;           // by object key
-    std::unordered_map<std::uint64_t, ComponentId> colliders_; // by collider key
+    std::unordered_map<std::uint64_t, Body> bodies_;                // by object key
+    std::unordered_map<std::uint64_t, ComponentId> colliders_;      // by collider key
     std::unordered_map<std::uint64_t, std::uint64_t> colliderBody_; // collider key -> object key of its body
 };
 

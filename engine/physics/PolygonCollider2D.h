@@ -10,8 +10,8 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
 public:
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    physics::ColliderId addShape(physics::PhysicsWorld& world, physics::BodyId body, const Placement& placement,
-                                 const physics::ColliderSettings& s) override;
+    physics::ColliderId addShape(physics::PhysicsWorld& world, physics::BodyId body,
+                                 const Placement& placement, const physics::ColliderSettings& s) override;
     static void reflect(TypeBuilder<PolygonCollider2D>& t);
 };
 

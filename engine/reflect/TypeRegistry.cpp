@@ -19,7 +19,8 @@ std::unique_ptr<StateBehaviour> TypeRegistry::createStateBehaviour(std::string_v
 
 std::vector<std::string> TypeRegistry::names() const {
     std::vector<std::string> out;
-    for (const auto& [n, _] : byName_) out.push_back(n);
+    for (const auto& [n, _] : byName_)
+        out.push_back(n);
     return out;
 }
 

@@ -4,7 +4,9 @@ namespace engine {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+    bool contains(float px, float py) const {
+        return px >= x && px <= x + width && py >= y && py <= y + height;
+    }
 };
 
 class Screen {

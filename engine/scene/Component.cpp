@@ -14,11 +14,19 @@ void Component::setEnabled(bool enabled) {
     object_->world().onEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
-Engine& Component::engine() const { return object_->world().engine(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
+Engine& Component::engine() const {
+    return object_->world().engine();
+}
 
 SequenceHandle Component::startSequence(Sequence sequence) {
     if (!object_->activeInHierarchy()) {
@@ -28,14 +36,18 @@ SequenceHandle Component::startSequence(Sequence sequence) {
     return world().scheduler().start(*this, std::move(sequence), engine().time());
 }
 
-void Component::stopSequence(SequenceHandle handle) { world().scheduler().stop(handle); }
+void Component::stopSequence(SequenceHandle handle) {
+    world().scheduler().stop(handle);
+}
 void Component::stopAllSequences() {
     auto& s = world().scheduler();
     // Keep delayed calls: only the sequences stop.
     s.stopOwnerSequences(id_);
 }
 
-void Component::invoke(std::string_view method, float delaySeconds) { invokeRepeating(method, delaySeconds, 0); }
+void Component::invoke(std::string_view method, float delaySeconds) {
+    invokeRepeating(method, delaySeconds, 0);
+}
 
 void Component::invokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
     const MethodBinding* m = type_ ? type_->findMethod(method) : nullptr;
@@ -46,8 +58,14 @@ void Component::invokeRepeating(std::string_view method, float delaySeconds, flo
     world().scheduler().addInvoke(*this, *m, engine().time().timeAsDouble() + delaySeconds, repeatSeconds);
 }
 
-void Component::cancelInvoke() { world().scheduler().cancelInvokes(id_); }
-void Component::cancelInvoke(std::string_view method) { world().scheduler().cancelInvokes(id_, method); }
-bool Component::isInvoking(std::string_view method) const { return world().scheduler().isInvoking(id_, method); }
+void Component::cancelInvoke() {
+    world().scheduler().cancelInvokes(id_);
+}
+void Component::cancelInvoke(std::string_view method) {
+    world().scheduler().cancelInvokes(id_, method);
+}
+bool Component::isInvoking(std::string_view method) const {
+    return world().scheduler().isInvoking(id_, method);
+}
 
 } // namespace engine

@@ -114,10 +114,10 @@ private:
 
 // Computes the HookBits that T overrides (an override has a member pointer type of T's
 // own class or of an intermediate base, not of Component).
-template <class T>
-constexpr std::uint32_t overriddenHooks() {
+template <class T> constexpr std::uint32_t overriddenHooks() {
     std::uint32_t bits = 0;
-    if constexpr (!std::is_same_v<decltype(&T::onUpdate), decltype(&Component::onUpdate)>) bits |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::onUpdate), decltype(&Component::onUpdate)>)
+        bits |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), decltype(&Component::onLateUpdate)>)
         bits |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), decltype(&Component::onFixedUpdate)>)

@@ -41,14 +41,10 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
-    template <class T, class... Args>
-    T& addComponent(Args&&... args);
-    template <class T>
-    T* getComponent() const;
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* getComponentInParent() const;
+    template <class T, class... Args> T& addComponent(Args&&... args);
+    template <class T> T* getComponent() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool isDestroyed() const { return destroyed_; }

@@ -4,23 +4,20 @@
 
 namespace engine {
 
-template <class T, class... Args>
-T& GameObject::addComponent(Args&&... args) {
+template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     world_.attachComponent(*this, std::move(component), overriddenHooks<T>());
     return ref;
 }
 
-template <class T>
-T* GameObject::getComponent() const {
+template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T>
-T* GameObject::getComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (Transform* child : transform_.children())
@@ -28,8 +25,7 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-T* GameObject::getComponentInParent() const {
+template <class T> T* GameObject::getComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
         if (T* c = t->gameObject().getComponent<T>()) return c;
     return nullptr;

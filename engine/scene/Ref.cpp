@@ -13,7 +13,9 @@ ObjectRef::ObjectRef(GameObject* object) {
     }
 }
 
-GameObject* ObjectRef::get() const { return world_ ? world_->object(id_) : nullptr; }
+GameObject* ObjectRef::get() const {
+    return world_ ? world_->object(id_) : nullptr;
+}
 
 Transform* ObjectRef::transform() const {
     GameObject* o = get();
@@ -29,6 +31,8 @@ ComponentRefBase::ComponentRefBase(Component* c) {
     }
 }
 
-Component* ComponentRefBase::getBase() const { return world_ ? world_->component(id_) : nullptr; }
+Component* ComponentRefBase::getBase() const {
+    return world_ ? world_->component(id_) : nullptr;
+}
 
 } // namespace engine

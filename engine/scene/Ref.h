@@ -30,7 +30,7 @@ private:
 class TransformRef {
 public:
     TransformRef() = default;
-    TransformRef(Transform* t); // NOLINT
+    TransformRef(Transform* t);                 // NOLINT
     TransformRef(GameObject* o) : object_(o) {} // NOLINT
     Transform* get() const { return object_.transform(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -53,8 +53,7 @@ private:
     ComponentId id_{};
 };
 
-template <class T>
-class Ref : public ComponentRefBase {
+template <class T> class Ref : public ComponentRefBase {
 public:
     Ref() = default;
     Ref(T* c) : ComponentRefBase(c) {} // NOLINT

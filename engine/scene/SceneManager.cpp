@@ -32,7 +32,8 @@ std::optional<int> SceneManager::indexOf(std::string_view name) const {
     for (std::size_t i = 0; i < build_.size(); ++i) {
         const std::string& id = build_[i];
         const auto slash = id.rfind('/');
-        const std::string_view shortName = slash == std::string::npos ? std::string_view(id) : std::string_view(id).substr(slash + 1);
+        const std::string_view shortName =
+            slash == std::string::npos ? std::string_view(id) : std::string_view(id).substr(slash + 1);
         if (id == name || shortName == name) return static_cast<int>(i);
     }
     return std::nullopt;

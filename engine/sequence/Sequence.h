@@ -74,10 +74,16 @@ struct WaitAwaiter {
 };
 
 // Waits the given seconds of game time (stops while the time scale is 0).
-inline WaitAwaiter wait(float seconds) { return {{WaitRequest::Kind::GameSeconds, seconds}}; }
+inline WaitAwaiter wait(float seconds) {
+    return {{WaitRequest::Kind::GameSeconds, seconds}};
+}
 // Waits the given seconds of real (unscaled) time.
-inline WaitAwaiter waitRealtime(float seconds) { return {{WaitRequest::Kind::RealSeconds, seconds}}; }
+inline WaitAwaiter waitRealtime(float seconds) {
+    return {{WaitRequest::Kind::RealSeconds, seconds}};
+}
 // Waits until the next frame.
-inline WaitAwaiter nextFrame() { return {{WaitRequest::Kind::Frames, 1}}; }
+inline WaitAwaiter nextFrame() {
+    return {{WaitRequest::Kind::Frames, 1}};
+}
 
 } // namespace engine

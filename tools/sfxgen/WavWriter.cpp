@@ -19,7 +19,8 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 void putTag(std::vector<std::uint8_t>& out, const char* tag) {
     // Byte by byte: g++ 12 misreads a ranged insert here as an overflow.
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 } // namespace

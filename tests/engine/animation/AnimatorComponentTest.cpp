@@ -71,7 +71,8 @@ struct AnimatorFixture : ::testing::Test {
         gLog = nullptr;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(0.01f);
+        for (int i = 0; i < n; ++i)
+            engine->frame(0.01f);
     }
 };
 

@@ -21,13 +21,16 @@ public:
     bool createdSawPoint = false;
     void onCreate() override { createdSawPoint = static_cast<bool>(point); }
     static void reflect(TypeBuilder<Holder>& t) {
-        t.field("count", &Holder::count).field("speed", &Holder::speed).field("point", &Holder::point).field(
-            "spawn", &Holder::spawn);
+        t.field("count", &Holder::count)
+            .field("speed", &Holder::speed)
+            .field("point", &Holder::point)
+            .field("spawn", &Holder::spawn);
     }
 };
 
 struct AssetFixture : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("eggclimb-assets-" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("eggclimb-assets-" + std::to_string(::getpid()));
     std::unique_ptr<Engine> engine;
     void SetUp() override {
         std::filesystem::create_directories(root / "templates");
@@ -37,7 +40,9 @@ struct AssetFixture : ::testing::Test {
         engine.reset();
         std::filesystem::remove_all(root);
     }
-    void write(const std::string& id, const std::string& json) { std::ofstream(root / (id + ".json")) << json; }
+    void write(const std::string& id, const std::string& json) {
+        std::ofstream(root / (id + ".json")) << json;
+    }
     Engine& start() {
         EngineConfig c;
         c.assetsRoot = root;
@@ -84,7 +89,8 @@ TEST_F(AssetFixture, BrokenAssetsAreReportedWithFileObjectAndField) {
     ASSERT_NE(t, nullptr);
     auto problems = TemplateInstantiator(e).validate(*t);
     ASSERT_EQ(problems.size(), 4u);
-    EXPECT_NE(problems[0].find("templates/Bad: Bad: unknown component type \"NoSuchType\""), std::string::npos)
+    EXPECT_NE(problems[0].find("templates/Bad: Bad: unknown component type \"NoSuchType\""),
+              std::string::npos)
         << problems[0];
     EXPECT_NE(problems[1].find("field \"count\" (int)"), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("unknown field \"nope\""), std::string::npos) << problems[2];

@@ -40,7 +40,8 @@ struct PhysicsFixture : ::testing::Test {
         return o;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / 120);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0f / 120);
     }
 };
 

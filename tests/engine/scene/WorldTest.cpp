@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
 #include "engine/scene/World.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace {
 // Records every hook it gets, so tests can check order.
 class Recorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>* log, std::string name = "r") : log_(log), name_(std::move(name)) {}
+    explicit Recorder(std::vector<std::string>* log, std::string name = "r")
+        : log_(log), name_(std::move(name)) {}
     void onCreate() override { put("create"); }
     void onEnable() override { put("enable"); }
     void onStart() override { put("start"); }
@@ -52,7 +53,8 @@ TEST_F(WorldFixture, LookupsListObjectsOldestFirstAndSkipInactive) {
     GameObject& a = world.createObject("a");
     GameObject& b = world.createObject("b");
     GameObject& c = world.createObject("c");
-    for (GameObject* o : {&c, &a, &b}) o->setTag("Chunk"); // tag order differs from creation order
+    for (GameObject* o : {&c, &a, &b})
+        o->setTag("Chunk"); // tag order differs from creation order
     std::vector<GameObject*> found;
     world.findAllWithTag("Chunk", found);
     EXPECT_EQ(found, (std::vector<GameObject*>{&a, &b, &c}));
@@ -92,10 +94,12 @@ TEST_F(WorldFixture, DelayedDestructionCountsGameTime) {
     ObjectRef ref(&o);
     world.destroy(o, 0.5f);
     engine.time().setTimeScale(0);
-    for (int i = 0; i < 120; ++i) frame();
+    for (int i = 0; i < 120; ++i)
+        frame();
     EXPECT_TRUE(ref);
     engine.time().setTimeScale(1);
-    for (int i = 0; i < 59; ++i) frame();
+    for (int i = 0; i < 59; ++i)
+        frame();
     EXPECT_TRUE(ref);
     frame();
     frame();
@@ -147,10 +151,12 @@ TEST_F(WorldFixture, FixedStepsFollowGameTime) {
     };
     engine.time().setFixedDeltaTime(0.02f);
     auto& c = world.createObject("o").addComponent<Counter>();
-    for (int i = 0; i < 120; ++i) frame(); // one second
+    for (int i = 0; i < 120; ++i)
+        frame(); // one second
     EXPECT_NEAR(c.n, 50, 1);
     engine.time().setTimeScale(0);
     const int before = c.n;
-    for (int i = 0; i < 120; ++i) frame();
+    for (int i = 0; i < 120; ++i)
+        frame();
     EXPECT_EQ(c.n, before);
 }

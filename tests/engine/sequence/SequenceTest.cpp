@@ -30,7 +30,8 @@ struct SequenceFixture : ::testing::Test {
         s = &engine.world().createObject("o").addComponent<Stepper>();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(0.01f);
+        for (int i = 0; i < n; ++i)
+            engine.frame(0.01f);
     }
 };
 

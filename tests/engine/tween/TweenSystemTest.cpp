@@ -1,6 +1,6 @@
+#include "engine/tween/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/World.h"
-#include "engine/tween/TweenSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ struct TweenFixture : ::testing::Test {
         tweens = engine.system<TweenSystem>();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(0.01f);
+        for (int i = 0; i < n; ++i)
+            engine.frame(0.01f);
     }
 };
 } // namespace
@@ -23,8 +24,8 @@ struct TweenFixture : ::testing::Test {
 TEST(Ease, BackCurvesOvershootAndLandExactly) {
     EXPECT_FLOAT_EQ(applyEase(Ease::OutBack, 0), 0);
     EXPECT_FLOAT_EQ(applyEase(Ease::OutBack, 1), 1);
-    EXPECT_GT(applyEase(Ease::OutBack, 0.6f), 1.0f);  // overshoots past the target
-    EXPECT_LT(applyEase(Ease::InBack, 0.2f), 0.0f);   // pulls back first
+    EXPECT_GT(applyEase(Ease::OutBack, 0.6f), 1.0f); // overshoots past the target
+    EXPECT_LT(applyEase(Ease::InBack, 0.2f), 0.0f);  // pulls back first
     EXPECT_FLOAT_EQ(applyEase(Ease::InBack, 1), 1);
 }
 

@@ -78,8 +78,7 @@ protected:
         fs::copy(EGGCLIMB_SOURCE_ASSETS, root_, fs::copy_options::recursive);
         const auto manifest = nlohmann::json::parse(readText(root_ / "sounds" / "manifest.json"));
         fs::create_directories(sounds_);
-        for (const auto& [id, entry] : manifest["sounds"].items())
-        {
+        for (const auto& [id, entry] : manifest["sounds"].items()) {
             const std::string file = entry["file"].get<std::string>();
             const bool ogg = fs::path(file).extension() == ".ogg";
             writeText(sounds_ / file, ogg ? oggStandIn() : silentWav());
@@ -208,8 +207,8 @@ const Variant kVariants[] = {
     // Tags and looked-up names
     {"UnknownTag", "templates/Egg.json", Edit::Substitute, "\"tag\": \"Egg\"", "\"tag\": \"Eggs\"", W,
      "templates/Egg: Egg: field \"tag\": \"Eggs\" is not a tag the code looks up"},
-    {"LookedUpNameMissing", "templates/screens/EggButton.json", Edit::Substitute, "\"EggButton\"", "\"HatchButton\"", W,
-     "no template or scene has an object named \"EggButton\""},
+    {"LookedUpNameMissing", "templates/screens/EggButton.json", Edit::Substitute, "\"EggButton\"",
+     "\"HatchButton\"", W, "no template or scene has an object named \"EggButton\""},
     // Animation controllers
     {"TransitionToNoState", "animations/Chicken.json", Edit::Substitute, "{\"to\": \"Hatch\"",
      "{\"to\": \"Hatchh\"", E,

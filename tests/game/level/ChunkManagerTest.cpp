@@ -115,6 +115,7 @@ TEST_F(ChunkManagerTest, OnlyAPlayerWhoNeverMetAMerchantGetsTheFirstOne) {
     setTriggers(0, 25, 33);
     EXPECT_EQ(step(), "MerchantForest");
     // Written out at once, so it holds after a restart of the application.
+    e->files().finish();
     engine::Preferences stored(data.path() / engine::Preferences::fileName);
     stored.load();
     EXPECT_EQ(stored.getInt("ExperienceLlevel"), 1);
