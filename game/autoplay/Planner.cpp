@@ -133,10 +133,12 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
         const Plan wait = simulate(model, x, false);
         if (wait.blocked) continue;
         // Under a stone there is no climbing: hatching on is standing still.
-        const Plan climb = headroom(model, x) > lift + 0.05f ? simulate(model, x, true) : wait;
+        const float room = headroom(model, x);
+        const bool canClimb = room > lift + 0.05f;
+        const Plan climb = canClimb ? simulate(model, x, true) : wait;
         const float safety = std::max(wait.firstHit, climb.firstHit) / kHorizon;
-        const float score = 100 * safety + (climb.firstHit >= kHorizon ? 20.0f : 0.0f) +
-                            10 * headroom(model, x) / kHeadroomLook - 30 * routePressure(model, x) -
+        const float score = 100 * safety + (canClimb && climb.firstHit >= kHorizon ? 20.0f : 0.0f) +
+                            10 * room / kHeadroomLook - 30 * routePressure(model, x) -
                             1.5f * std::abs(x - x0) +
                             (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f);
         if (score > bestScore) {
