@@ -24,6 +24,7 @@ struct AppOptions {
     std::string safeArea;
     std::string screenshot;
     std::string scene; // start in this scene (id) instead of the build list's first
+    std::string rewarded = "completed"; // how headless rewarded videos end: completed, closed, failed
 };
 
 } // namespace app

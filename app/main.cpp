@@ -32,6 +32,8 @@ void addRunOptions(CLI::App& cli, app::AppOptions& o) {
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::PositiveNumber);
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::PositiveNumber);
     cli.add_option("--safe-area", o.safeArea, "Safe area x,y,w,h in game-view pixels (origin bottom-left), to try notched layouts");
+    cli.add_option("--rewarded", o.rewarded, "How rewarded videos end headless: completed, closed or failed")
+        ->check(CLI::IsMember({"completed", "closed", "failed"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames and quit");
 }
 

@@ -8,7 +8,7 @@ endif()
 
 # The program looks for ../share/eggclimb/assets next to itself. Test scenes stay out.
 set(eggclimb_assets_dir ${CMAKE_INSTALL_DATADIR}/eggclimb/assets)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${eggclimb_assets_dir} REGEX "/scenes/test(/|$)" EXCLUDE)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${eggclimb_assets_dir} REGEX "/(scenes|templates)/test(/|$)" EXCLUDE)
 # Sounds are generated into the build tree: the manifest's files only, so a file an earlier
 # manifest named (say a WAV now made as Ogg) stays out. A cross build without them takes the folder.
 get_property(eggclimb_sound_files GLOBAL PROPERTY EGGCLIMB_SOUND_FILES)

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/World.h"
 #include "game/audio/GameAudioComponents.h"
+#include "game/death/DeathComponents.h"
+#include "game/death/DeathTally.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/run/Game.h"
@@ -17,6 +19,7 @@ void registerGameComponents(engine::TypeRegistry& registry) {
     registerGameAudioComponents(registry);
     registerLevelComponents(registry);
     registerHazardComponents(registry);
+    registerDeathComponents(registry);
 }
 
 void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
@@ -29,6 +32,12 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["height"] = chicken->transform().position().y;
     else
         summary["height"] = nullptr;
+    if (const DeathTally* tally = DeathTally::of(engine)) {
+        summary["deaths"] = tally->deaths;
+        summary["deathCauses"] = tally->deathCauses;
+        summary["revives"] = tally->revives;
+        summary["restarts"] = tally->restarts;
+    }
 }
 
 // What pressing play does for the run core: the climb may begin once the game scene has
