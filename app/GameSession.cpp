@@ -17,7 +17,8 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
                                                  const std::filesystem::path& dataDir, bool windowed) {
     game::GameEngineBuilder builder(assets.assets);
     builder.soundsDir(assets.sounds).dataDir(dataDir).seed(options.seed);
-    builder.rewardedOutcome(PkTools::parseRewardedOutcome(options.rewarded).value_or(PkTools::RewardedOutcome::Completed));
+    builder.rewardedOutcome(
+        PkTools::parseRewardedOutcome(options.rewarded).value_or(PkTools::RewardedOutcome::Completed));
     if (windowed) {
         // In a window the desktop SDK shows its videos and dialogs as panels of the game.
         builder.sdk([](engine::Engine& engine) {

@@ -22,7 +22,8 @@ constexpr float kPotionRestTimer = 30;
 engine::Animator* animatorOf(engine::World& world, const char* name) {
     engine::GameObject* object = world.find(name);
     engine::Animator* animator = object ? object->getComponent<engine::Animator>() : nullptr;
-    if (!animator) engine::log::error("chickenDeath: no Animator on an object named \"{0}\"; it is skipped", name);
+    if (!animator)
+        engine::log::error("chickenDeath: no Animator on an object named \"{0}\"; it is skipped", name);
     return animator;
 }
 } // namespace
@@ -48,8 +49,10 @@ void chickenDeath::onStart() {
                  : gameObject().getComponentInChildren<engine::SpriteRenderer>();
     // The respawn point stays where the fatal hit was instead of moving with the chicken.
     engine::GameObject* roost = world().find("Roost");
-    if (RespawnPosition && roost) RespawnPosition->setParent(&roost->transform(), true);
-    else engine::log::error("chickenDeath: no respawn point or no object named \"Roost\"");
+    if (RespawnPosition && roost)
+        RespawnPosition->setParent(&roost->transform(), true);
+    else
+        engine::log::error("chickenDeath: no respawn point or no object named \"Roost\"");
 }
 
 void chickenDeath::findSceneObjects() {

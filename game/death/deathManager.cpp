@@ -158,8 +158,10 @@ void deathManager::deathMeter() {
 engine::Sequence deathManager::startMeter() {
     co_await engine::wait(meterDelay);
     setActive(meter, true);
-    if (sliderMeter* bar = sm.get()) bar->howFar(Game::Completed ? meterFull : static_cast<float>(Game::allChunks));
-    else engine::log::error("deathManager: no meter bar");
+    if (sliderMeter* bar = sm.get())
+        bar->howFar(Game::Completed ? meterFull : static_cast<float>(Game::allChunks));
+    else
+        engine::log::error("deathManager: no meter bar");
 }
 
 void deathManager::doubleTrigger() {
@@ -185,8 +187,10 @@ void deathManager::restart() {
 
 engine::Sequence deathManager::startRestart() {
     co_await engine::wait(restartDelay);
-    if (SaveData* save = sd.get()) save->save();
-    else engine::log::error("deathManager: no save component; the run is not saved");
+    if (SaveData* save = sd.get())
+        save->save();
+    else
+        engine::log::error("deathManager: no save component; the run is not saved");
     canDouble = true;
     // Everything of the run goes back in one place; only the restart counter carries over.
     Game::resetRunState();

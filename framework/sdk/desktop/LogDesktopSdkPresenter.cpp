@@ -15,11 +15,13 @@ void LogDesktopSdkPresenter::showRewardedPanel(int seconds, std::function<void()
                                                std::function<void()> onClosedEarly) {
     switch (outcome_) {
     case RewardedOutcome::Completed:
-        engine::log::info("[DesktopSdk] rewarded video of {0} s, no panel to show: counted as watched", seconds);
+        engine::log::info("[DesktopSdk] rewarded video of {0} s, no panel to show: counted as watched",
+                          seconds);
         if (onWatchedToEnd) onWatchedToEnd();
         break;
     case RewardedOutcome::ClosedEarly:
-        engine::log::info("[DesktopSdk] rewarded video of {0} s, no panel to show: counted as closed early", seconds);
+        engine::log::info("[DesktopSdk] rewarded video of {0} s, no panel to show: counted as closed early",
+                          seconds);
         if (onClosedEarly) onClosedEarly();
         break;
     case RewardedOutcome::Failed:

@@ -17,7 +17,8 @@ std::optional<RewardedOutcome> parseRewardedOutcome(std::string_view text);
 // rewarded video ends as told: watched (the default), closed early, or failed to play.
 class LogDesktopSdkPresenter final : public IDesktopSdkPresenter {
 public:
-    explicit LogDesktopSdkPresenter(RewardedOutcome outcome = RewardedOutcome::Completed) : outcome_(outcome) {}
+    explicit LogDesktopSdkPresenter(RewardedOutcome outcome = RewardedOutcome::Completed)
+        : outcome_(outcome) {}
 
     void showRewardedPanel(int seconds, std::function<void()> onWatchedToEnd,
                            std::function<void()> onClosedEarly) override;

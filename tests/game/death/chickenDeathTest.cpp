@@ -18,7 +18,12 @@ protected:
         start();
     }
     engine::SpriteRenderer& body() const {
-        return *e->world().findWithTag("Player")->transform().find("Body")->gameObject().getComponent<engine::SpriteRenderer>();
+        return *e->world()
+                    .findWithTag("Player")
+                    ->transform()
+                    .find("Body")
+                    ->gameObject()
+                    .getComponent<engine::SpriteRenderer>();
     }
 };
 
@@ -36,7 +41,8 @@ TEST_F(ChickenDeathTest, HitRules) {
         {"plain hit takes the last life", 1, false, false, false, false, "Hazard", 0, false, false, false},
         {"shield absorbs into a blink", 2, true, false, false, false, "Hazard", 1, false, false, true},
         {"potion is used before the shield", 2, true, true, false, false, "Hazard", 1, true, false, true},
-        {"potion hit still costs the last life", 1, false, true, false, false, "Hazard", 0, false, false, true},
+        {"potion hit still costs the last life", 1, false, true, false, false, "Hazard", 0, false, false,
+         true},
         {"blink window ignores hazards", 1, false, false, true, false, "Hazard", 1, false, false, false},
         {"hit delay ignores hazards", 1, false, false, false, true, "Hazard", 1, false, false, false},
         {"other tags do nothing", 1, false, false, false, false, "Coins", 1, false, false, false},
@@ -128,7 +134,7 @@ TEST_F(ChickenDeathTest, WithoutReviveTheMeterOpensInstead) {
 TEST_F(ChickenDeathTest, DeathEndsThePotionEffectAndTheHitDelay) {
     chicken().onPotion();
     Game::isInvulnerability = false; // a gap where the potion's window had ended
-    touch(); // uses the potion, costs the last life
+    touch();                         // uses the potion, costs the last life
     Game::DelayForHit = true;        // raised by a clip the death interrupts
     seconds(0.1f);
     EXPECT_FALSE(Game::canPotionEffect);

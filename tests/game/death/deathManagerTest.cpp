@@ -23,7 +23,8 @@ TEST_F(DeathManagerTest, CoinReviveTakesTheRunsCoinsFirst) {
         bool revived;
         int allCoinsAfter, coinsAfter;
     };
-    for (const Case c : {Case{250, 150, true, 50, 150}, Case{500, 300, true, 300, 100}, Case{199, 0, false, 199, 0}}) {
+    for (const Case c :
+         {Case{250, 150, true, 50, 150}, Case{500, 300, true, 300, 100}, Case{199, 0, false, 199, 0}}) {
         SCOPED_TRACE(c.allCoins);
         resetRunState();
         start();
@@ -56,7 +57,8 @@ TEST_F(DeathManagerTest, AfterACoinReviveTheNextDeathGoesToTheMeter) {
 }
 
 TEST_F(DeathManagerTest, VideoReviveForEveryOutcome) {
-    for (RewardedOutcome outcome : {RewardedOutcome::Completed, RewardedOutcome::ClosedEarly, RewardedOutcome::Failed}) {
+    for (RewardedOutcome outcome :
+         {RewardedOutcome::Completed, RewardedOutcome::ClosedEarly, RewardedOutcome::Failed}) {
         const bool watched = outcome == RewardedOutcome::Completed;
         SCOPED_TRACE(static_cast<int>(outcome));
         resetRunState();
@@ -115,7 +117,8 @@ TEST_F(DeathManagerTest, AVideoRewardAfterTheSceneIsGoneDoesNothing) {
 }
 
 TEST_F(DeathManagerTest, CoinDoublingOnceForEveryOutcome) {
-    for (RewardedOutcome outcome : {RewardedOutcome::Completed, RewardedOutcome::ClosedEarly, RewardedOutcome::Failed}) {
+    for (RewardedOutcome outcome :
+         {RewardedOutcome::Completed, RewardedOutcome::ClosedEarly, RewardedOutcome::Failed}) {
         const bool watched = outcome == RewardedOutcome::Completed;
         SCOPED_TRACE(static_cast<int>(outcome));
         resetRunState();
@@ -129,7 +132,11 @@ TEST_F(DeathManagerTest, CoinDoublingOnceForEveryOutcome) {
         seconds(0.1f);
         EXPECT_EQ(Game::DoubledCoins, watched ? 80 : 0);
         EXPECT_EQ(Game::allCoins, watched ? 1040 : 1000);
-        const auto* image = named("DeathCanvas").transform().find("DeathMeter/Panel/DoubleAd")->gameObject().getComponent<engine::Image>();
+        const auto* image = named("DeathCanvas")
+                                .transform()
+                                .find("DeathMeter/Panel/DoubleAd")
+                                ->gameObject()
+                                .getComponent<engine::Image>();
         EXPECT_FLOAT_EQ(image->color().a, watched ? 0.5f : 1.0f);
         manager().doubleCoin(); // a second doubling, or the first by hand
         EXPECT_EQ(Game::allCoins, 1040);
@@ -154,7 +161,11 @@ TEST_F(DeathManagerTest, MeterFillsToTheChunksReached) {
         EXPECT_FALSE(activeAt("DeathMeter/Panel/Meter"));
         seconds(1);
         ASSERT_TRUE(activeAt("DeathMeter/Panel/Meter"));
-        const auto* bar = named("DeathCanvas").transform().find("DeathMeter/Panel/Meter/Bar")->gameObject().getComponent<engine::Slider>();
+        const auto* bar = named("DeathCanvas")
+                              .transform()
+                              .find("DeathMeter/Panel/Meter/Bar")
+                              ->gameObject()
+                              .getComponent<engine::Slider>();
         seconds(4);
         EXPECT_NEAR(bar->value(), 2, 0.05); // 0.5 a second
         seconds(80);
@@ -173,7 +184,7 @@ TEST_F(DeathManagerTest, RestartSavesFirstThenLeavesNothingOfTheRun) {
     Game::allChunks = 9;
     backgroundScroller::WorldNumber = 2;
     die();
-    Game::isShield = true;      // flags a run can leave behind
+    Game::isShield = true; // flags a run can leave behind
     Game::cantHatch = true;
     chickenDeath::canBlink = true;
     tap(DeathButtons::giveUp);
