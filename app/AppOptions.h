@@ -1,5 +1,6 @@
 #pragma once
 // Everything the command line can set for a game session.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,10 @@ struct AppOptions {
     std::string screenshot;
     std::string scene; // start in this scene (id) instead of the build list's first
     std::string rewarded = "completed"; // how headless rewarded videos end: completed, closed, failed
+    // Set by the session: the desktop SDK shows its panels (a window, or the replay of one),
+    // and answers at once (headless and recorded runs: a replay meets the same answers).
+    bool sdkPanels = false;
+    bool sdkInline = true;
 };
 
 } // namespace app

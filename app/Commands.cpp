@@ -2,12 +2,16 @@
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
-#include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsCommand.h"
+#include "game/checks/AssetChecker.h"
 #include "game/save/SaveFileTool.h"
+
+#ifdef EGGCLIMB_HAVE_SDL
+#include "platform/sdl/SvgDrawCheck.h"
+#endif
 
 #include <iostream>
 
@@ -26,7 +30,7 @@ int runSave(const std::vector<std::string>& args) {
     return 2;
 }
 
-// Builds every template and scene without running any hook and reports what is broken.
+// Reads every asset as the game would and reports what it would trip on (AssetChecker).
 int runCheckAssets(const AssetPaths& assets) {
     if (assets.assets.empty()) {
         std::cerr << "check-assets: no assets folder found\n";
@@ -34,30 +38,17 @@ int runCheckAssets(const AssetPaths& assets) {
     }
     AppOptions options;
     auto engine = createGameEngine(options, assets, {});
-    engine::TemplateInstantiator instantiator(*engine);
-    int problems = 0;
-    int checked = 0;
-    for (const std::string& id : engine->assets().templateIds()) {
-        const engine::Template* t = engine->assets().findTemplate(id);
-        ++checked;
-        if (!t) {
-            std::cerr << id << ": cannot be read\n";
-            ++problems;
-            continue;
-        }
-        for (const std::string& e : instantiator.validate(*t)) {
-            std::cerr << e << '\n';
-            ++problems;
-        }
-    }
-    if (!engine->scenes().loadBuildList()) ++problems;
-    for (const std::string& id : engine->scenes().buildList())
-        if (!engine->assets().findTemplate(id)) {
-            std::cerr << "scenes/build.json names " << id << ", which cannot be read\n";
-            ++problems;
-        }
-    std::cout << "check-assets: " << checked << " templates and scenes, " << problems << " problem(s)\n";
-    return problems == 0 ? 0 : 1;
+    game::checks::AssetCheckOptions checks;
+    checks.sounds = assets.sounds;
+#ifdef EGGCLIMB_HAVE_SDL
+    checks.drawSvg = platform::SvgDrawCheck::problem;
+#endif
+    const game::checks::AssetReport report = game::checks::AssetChecker(*engine, checks).run();
+    for (const game::checks::AssetProblem& p : report.problems())
+        std::cerr << (p.severity == game::checks::Severity::Error ? "error: " : "warning: ") << p.text
+                  << '\n';
+    std::cout << "check-assets: " << report.errors() << " error(s), " << report.warnings() << " warning(s)\n";
+    return report.errors() == 0 ? 0 : 1;
 }
 
 } // namespace app

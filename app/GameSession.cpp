@@ -17,18 +17,27 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
                                                  const std::filesystem::path& dataDir, bool windowed) {
     game::GameEngineBuilder builder(assets.assets);
     builder.soundsDir(assets.sounds).dataDir(dataDir).seed(options.seed);
+    // Headless runs without panels: the option says how the videos end.
     builder.rewardedOutcome(
         PkTools::parseRewardedOutcome(options.rewarded).value_or(PkTools::RewardedOutcome::Completed));
-    if (windowed) {
-        // In a window the desktop SDK shows its videos and dialogs as panels of the game.
-        builder.sdk([](engine::Engine& engine) {
+    if (options.sdkPanels || !options.sdkInline) {
+        // In a window (and its replays) the desktop SDK shows its videos and dialogs as panels of the
+        // game; answering on the calling thread gives the same frame every run.
+        const bool panels = options.sdkPanels;
+        const bool inline_ = options.sdkInline;
+        builder.sdk([panels, inline_](engine::Engine& engine) {
+            std::shared_ptr<PkTools::IDesktopSdkPresenter> presenter;
+            if (panels) presenter = std::make_shared<PkTools::WindowDesktopSdkPresenter>(engine);
             return std::make_shared<PkTools::DesktopJavaInterop>(std::make_shared<PkTools::DesktopSdk>(
-                std::make_shared<PkTools::WindowDesktopSdkPresenter>(engine)));
+                presenter, inline_ ? std::chrono::milliseconds(0) : PkTools::DesktopSdk::kInitDelay,
+                PkTools::DesktopSdk::kRewardedSeconds, inline_));
         });
-#ifdef EGGCLIMB_HAVE_SDL
-        builder.audio([](engine::Engine& engine) { platform::installSdlAudio(engine); });
-#endif
     }
+    // Sound comes before any scene: sources keep voices of the device they played on.
+#ifdef EGGCLIMB_HAVE_SDL
+    if (windowed) builder.audio([](engine::Engine& engine) { platform::installSdlAudio(engine); });
+#endif
+    (void)windowed;
     return builder.build();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// --record in a window: writes the seed, each frame's delta when it changes, and every
-// input event as the engine saw it, so --replay can play the session back headless.
+// --record in a window: the session's first line (seed, how it was started), each frame's
+// delta and screen when they change, every input event as the platform delivered it, and
+// the length, so that --replay plays the session back headless to the same figures.
 #include "engine/core/ISystem.h"
-#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "platform/headless/ScriptedInput.h"
 
-#include <array>
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <string>
 
@@ -12,14 +15,19 @@ namespace app {
 
 class SessionRecorder : public engine::ISystem {
 public:
-    SessionRecorder(const std::string& file, std::uint32_t seed);
+    SessionRecorder(const std::string& file, const nlohmann::json& header);
+    void record(engine::Engine& engine, const platform::InputEvent& e);
     void beforeUpdate(engine::Engine& engine) override;
     void shutdown(engine::Engine& engine) override;
 
 private:
     std::ofstream out_;
     float lastDelta_ = -1;
+    nlohmann::json lastScreen_;
     long frames_ = 0;
 };
+
+// The screen line of a recording: size, density and safe area.
+nlohmann::json screenFacts(const engine::Screen& screen);
 
 } // namespace app

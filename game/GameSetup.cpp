@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/audio/GameAudioComponents.h"
 #include "game/death/DeathComponents.h"
 #include "game/death/DeathTally.h"
@@ -28,7 +29,7 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
     summary["bestScore"] = Game::bestScore;
     summary["coins"] = Game::coins;
     summary["allCoins"] = Game::allCoins;
-    if (engine::GameObject* chicken = engine.world().findWithTag("Player"))
+    if (engine::GameObject* chicken = engine.world().findWithTag(tags::Player))
         summary["height"] = chicken->transform().position().y;
     else
         summary["height"] = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/FieldLimits.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/World.h"
@@ -27,7 +28,8 @@ public:
         }
         const auto slash = path.find('/');
         const std::string_view head = path.substr(0, slash);
-        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         for (GameObject* r : roots)
             if (r->name() == head) {
                 Transform* t = r->transform().find(rest);
@@ -38,10 +40,14 @@ public:
     const Template* resolveTemplate(std::string_view id) override { return db_.findTemplate(id); }
     bool assetExists(AssetKind kind, std::string_view id) override {
         switch (kind) {
-        case AssetKind::Sprite: return db_.hasSprite(id);
-        case AssetKind::Sound: return db_.hasSound(id);
-        case AssetKind::Controller: return db_.hasController(id);
-        case AssetKind::Template: return db_.findTemplate(id) != nullptr;
+        case AssetKind::Sprite:
+            return db_.hasSprite(id);
+        case AssetKind::Sound:
+            return db_.hasSound(id);
+        case AssetKind::Controller:
+            return db_.hasController(id);
+        case AssetKind::Template:
+            return db_.findTemplate(id) != nullptr;
         }
         return false;
     }
@@ -51,18 +57,75 @@ private:
     bool scene_;
 };
 
-bool readVec3(const nlohmann::json& node, const char* key, Vec3& out) {
-    if (!node.contains(key)) return false;
+// The node's own fields. Each read returns false when the field is absent or broken; a broken
+// one is described in `problem` ("field \"name\" (text): expected a text") and the caller keeps
+// its fallback.
+const nlohmann::json* member(const nlohmann::json& node, const char* key) {
+    const auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
+std::string fieldProblem(const char* key, const char* type, const std::string& err) {
+    return std::string("field \"") + key + "\" (" + type + "): " + err;
+}
+
+bool readText(const nlohmann::json& node, const char* key, std::string& out, std::string& problem) {
+    const nlohmann::json* j = member(node, key);
+    if (!j) return false;
+    if (!j->is_string()) {
+        problem = fieldProblem(key, "text", "expected a text");
+        return false;
+    }
+    out = j->get<std::string>();
+    return true;
+}
+
+bool readFlag(const nlohmann::json& node, const char* key, bool& out, std::string& problem) {
+    const nlohmann::json* j = member(node, key);
+    if (!j) return false;
+    if (!j->is_boolean()) {
+        problem = fieldProblem(key, "bool", "expected true or false");
+        return false;
+    }
+    out = j->get<bool>();
+    return true;
+}
+
+bool readInteger(const nlohmann::json& node, const char* key, int& out, std::string& problem) {
+    const nlohmann::json* j = member(node, key);
+    if (!j) return false;
+    std::string err;
+    if (!readInt(*j, out, err)) {
+        problem = fieldProblem(key, "int", err);
+        return false;
+    }
+    return true;
+}
+
+// Two or three numbers; the missing third keeps `out.z`. `bounded` also applies the extent limit.
+bool readVec3(const nlohmann::json& node, const char* key, Vec3& out, bool bounded, std::string& problem) {
+    const nlohmann::json* j = member(node, key);
+    if (!j) return false;
     float v[3] = {out.x, out.y, out.z};
     std::string err;
-    const auto& j = node[key];
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        v[i] = j[i].get<float>();
+    if (!j->is_array()) {
+        err = "expected an array of 2 or 3 numbers";
+    } else if (readVec(*j, v, 3, err) && bounded) {
+        limits::checkExtent(Vec3{v[0], v[1], v[2]}, err);
+    }
+    if (!err.empty()) {
+        problem = fieldProblem(key, "vector3", err);
+        return false;
     }
     out = {v[0], v[1], v[2]};
     return true;
+}
+
+// A node's name for paths in log lines: its "name" when that is a text, else `fallback`.
+std::string nodeName(const nlohmann::json& node, const std::string& fallback) {
+    if (!node.is_object()) return fallback;
+    const nlohmann::json* j = member(node, "name");
+    return j && j->is_string() ? j->get<std::string>() : fallback;
 }
 
 } // namespace
@@ -97,7 +160,7 @@ GameObject* TemplateInstantiator::buildNode(const nlohmann::json& node, Transfor
         object = buildInstance(node, parent, b, path);
         if (!object) return nullptr;
     } else {
-        object = &world.createObject(node.value("name", "GameObject"));
+        object = &world.createObject("GameObject");
         if (parent) object->transform().setParent(parent, false);
     }
     configure(node, *object, b, ctx, path);
@@ -108,17 +171,7 @@ GameObject* TemplateInstantiator::buildNode(const nlohmann::json& node, Transfor
 void TemplateInstantiator::configure(const nlohmann::json& node, GameObject& target, Build& b,
                                      LoadContext& ctx, const std::string& path) {
     GameObject* object = &target;
-    if (node.contains("name") && node["name"].is_string()) object->setName(node["name"].get<std::string>());
-    if (node.contains("tag") && node["tag"].is_string()) object->setTag(node["tag"].get<std::string>());
-    if (node.contains("layer") && node["layer"].is_number_integer()) object->layer = node["layer"].get<int>();
-    if (node.contains("active") && node["active"].is_boolean()) object->activeSelf_ = node["active"].get<bool>();
-    if (node.value("dontDestroyOnLoad", false)) object->setDontDestroyOnLoad(true);
-    Vec3 v = object->transform().localPosition();
-    if (readVec3(node, "position", v)) object->transform().setLocalPosition(v);
-    v = object->transform().localEulerAngles();
-    if (readVec3(node, "rotation", v)) object->transform().setLocalEulerAngles(v);
-    v = object->transform().localScale();
-    if (readVec3(node, "scale", v)) object->transform().setLocalScale(v);
+    readNodeFields(node, *object, b, path);
 
     if (node.contains("components")) buildComponents(node["components"], *object, b, ctx, path);
     if (node.contains("set")) applyOverrides(node["set"], *object, b, ctx, path);
@@ -127,8 +180,9 @@ void TemplateInstantiator::configure(const nlohmann::json& node, GameObject& tar
         if (!children.is_array()) {
             report(b, path + ": \"children\" must be an array");
         } else {
-            for (const auto& child : children)
-                buildNode(child, &object->transform(), b, ctx, path + "/" + child.value("name", "?"));
+            for (std::size_t i = 0; i < children.size(); ++i)
+                buildNode(children[i], &object->transform(), b, ctx,
+                          path + "/" + nodeName(children[i], "[" + std::to_string(i) + "]"));
         }
     }
     if (node.contains("overrides")) applyChildOverrides(node["overrides"], *object, b, ctx, path);
@@ -155,7 +209,7 @@ GameObject* TemplateInstantiator::buildInstance(const nlohmann::json& node, Tran
     b.contexts.push_back(std::move(nestedCtx));
     const std::string saved = b.file;
     b.file = nested->id();
-    object = buildNode(nested->roots()[0], parent, b, nc, nested->roots()[0].value("name", "?"));
+    object = buildNode(nested->roots()[0], parent, b, nc, nodeName(nested->roots()[0], "?"));
     b.file = saved;
     --b.depth;
     if (!object) return nullptr;
@@ -192,27 +246,72 @@ void TemplateInstantiator::applyChildOverrides(const nlohmann::json& overrides, 
     }
 }
 
+void TemplateInstantiator::readNodeFields(const nlohmann::json& node, GameObject& object, Build& b,
+                                          const std::string& path) {
+    std::string problem;
+    const auto check = [&] {
+        if (!problem.empty()) report(b, path + ": " + problem);
+        problem.clear();
+    };
+    std::string text;
+    if (readText(node, "name", text, problem)) object.setName(text);
+    check();
+    if (readText(node, "tag", text, problem)) object.setTag(text);
+    check();
+    int layer = 0;
+    if (readInteger(node, "layer", layer, problem)) object.layer = layer;
+    check();
+    bool flag = false;
+    if (readFlag(node, "active", flag, problem)) object.activeSelf_ = flag;
+    check();
+    if (readFlag(node, "dontDestroyOnLoad", flag, problem) && flag) object.setDontDestroyOnLoad(true);
+    check();
+    Transform& t = object.transform();
+    Vec3 v = t.localPosition();
+    if (readVec3(node, "position", v, false, problem)) t.setLocalPosition(v);
+    check();
+    v = t.localEulerAngles();
+    if (readVec3(node, "rotation", v, false, problem)) t.setLocalEulerAngles(v);
+    check();
+    v = t.localScale();
+    if (readVec3(node, "scale", v, true, problem)) t.setLocalScale(v);
+    check();
+}
+
 void TemplateInstantiator::buildComponents(const nlohmann::json& list, GameObject& object, Build& b,
                                            LoadContext& ctx, const std::string& path) {
     if (!list.is_array()) {
         report(b, path + ": \"components\" must be an array");
         return;
     }
-    for (const auto& c : list) {
-        const std::string typeName = c.is_object() ? c.value("type", "") : "";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& c = list[i];
+        const std::string where = path + ": component " + std::to_string(i);
+        if (!c.is_object()) {
+            report(b, where + ": must be an object");
+            continue;
+        }
+        std::string typeName;
+        std::string problem;
+        if (!readText(c, "type", typeName, problem)) {
+            report(b, where + ": " + (problem.empty() ? "needs a \"type\"" : problem));
+            continue;
+        }
         const TypeInfo* type = engine_.types().find(typeName);
         if (!type || !type->create) {
             report(b, path + ": unknown component type \"" + typeName + "\"");
             continue;
         }
         Component* component = engine_.world().addComponentOfType(object, *type);
-        if (c.contains("enabled") && c["enabled"].is_boolean()) component->enabled_ = c["enabled"].get<bool>();
+        bool enabled = true;
+        if (readFlag(c, "enabled", enabled, problem)) component->enabled_ = enabled;
+        if (!problem.empty()) report(b, path + ": " + typeName + ": " + problem);
         b.fields.push_back({component, type, &c, path + ": " + typeName, &ctx});
     }
 }
 
-void TemplateInstantiator::applyOverrides(const nlohmann::json& set, GameObject& object, Build& b, LoadContext& ctx,
-                                          const std::string& path) {
+void TemplateInstantiator::applyOverrides(const nlohmann::json& set, GameObject& object, Build& b,
+                                          LoadContext& ctx, const std::string& path) {
     if (!set.is_object()) {
         report(b, path + ": \"set\" must map component types to fields");
         return;
@@ -225,6 +324,10 @@ void TemplateInstantiator::applyOverrides(const nlohmann::json& set, GameObject&
                 if (c->typeInfo() == type) target = c.get();
         if (!target) {
             report(b, path + ": \"set\" names " + typeName + ", which the object does not have");
+            continue;
+        }
+        if (!fields.is_object()) {
+            report(b, path + ": \"set\" of " + typeName + " must map field names to values");
             continue;
         }
         b.fields.push_back({target, type, &fields, path + ": " + typeName, &ctx});
@@ -254,8 +357,9 @@ std::vector<GameObject*> TemplateInstantiator::build(const Template& t, Build& b
     InstanceContext& c = *ctx;
     b.contexts.push_back(std::move(ctx));
     engine_.world().setBuilding(true);
-    for (const auto& node : t.roots())
-        if (GameObject* o = buildNode(node, nullptr, b, c, node.is_object() ? node.value("name", "?") : "?"))
+    for (std::size_t i = 0; i < t.roots().size(); ++i)
+        if (GameObject* o =
+                buildNode(t.roots()[i], nullptr, b, c, nodeName(t.roots()[i], "[" + std::to_string(i) + "]")))
             c.roots.push_back(o);
     applyFields(b);
     for (const auto& [object, name] : b.renames)
@@ -285,17 +389,26 @@ GameObject* TemplateInstantiator::instantiate(const Template& t, const Instantia
 std::vector<GameObject*> TemplateInstantiator::instantiateScene(const Template& scene) {
     Build b;
     auto roots = build(scene, b);
-    for (GameObject* r : roots) engine_.world().runCreated(*r);
+    for (GameObject* r : roots)
+        engine_.world().runCreated(*r);
     return roots;
 }
 
 std::vector<std::string> TemplateInstantiator::validate(const Template& t) {
+    return validate(t, {});
+}
+
+std::vector<std::string>
+TemplateInstantiator::validate(const Template& t,
+                               const std::function<void(const std::vector<GameObject*>&)>& inspect) {
     std::vector<std::string> errors;
     Build b;
     b.errors = &errors;
     auto roots = build(t, b);
+    if (inspect) inspect(roots);
     // Nothing was created (no hooks ran), so destroying runs no hook either.
-    for (GameObject* r : roots) engine_.world().destroyImmediate(*r);
+    for (GameObject* r : roots)
+        engine_.world().destroyImmediate(*r);
     return errors;
 }
 

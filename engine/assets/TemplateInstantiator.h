@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +22,9 @@ class TypeInfo;
 class LoadContext;
 
 struct InstantiateParams {
-    std::optional<Vec3> position;     // world position; the template's own when absent
-    std::optional<Vec3> rotation;     // world Euler angles
-    Transform* parent = nullptr;      // keeps the world position
+    std::optional<Vec3> position; // world position; the template's own when absent
+    std::optional<Vec3> rotation; // world Euler angles
+    Transform* parent = nullptr;  // keeps the world position
 };
 
 class TemplateInstantiator {
@@ -36,6 +37,9 @@ public:
     std::vector<GameObject*> instantiateScene(const Template& scene);
     // Builds without running any hook and destroys the result; returns the problems found.
     std::vector<std::string> validate(const Template& t);
+    // As validate, handing the built roots (no hook run) to `inspect` before they are destroyed.
+    std::vector<std::string> validate(const Template& t,
+                                      const std::function<void(const std::vector<GameObject*>&)>& inspect);
 
 private:
     struct PendingFields {
@@ -55,6 +59,7 @@ private:
                    const std::string& path);
     void applyChildOverrides(const nlohmann::json& overrides, GameObject& root, Build& b, LoadContext& ctx,
                              const std::string& path);
+    void readNodeFields(const nlohmann::json& node, GameObject& object, Build& b, const std::string& path);
     void buildComponents(const nlohmann::json& list, GameObject& object, Build& b, LoadContext& ctx,
                          const std::string& path);
     void applyOverrides(const nlohmann::json& set, GameObject& object, Build& b, LoadContext& ctx,

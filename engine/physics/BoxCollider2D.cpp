@@ -1,13 +1,16 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/FieldLimits.h"
 
 #include <cmath>
 
 namespace engine {
 
 void BoxCollider2D::reflect(TypeBuilder<BoxCollider2D>& t) {
-    t.field("size", &BoxCollider2D::size).field("offset", &BoxCollider2D::offset).field("isTrigger", &BoxCollider2D::isTrigger);
+    t.field("size", &BoxCollider2D::size, limits::checkExtent)
+        .field("offset", &BoxCollider2D::offset, limits::checkExtent)
+        .field("isTrigger", &BoxCollider2D::isTrigger);
 }
 
 physics::ColliderId BoxCollider2D::addShape(physics::PhysicsWorld& world, physics::BodyId body,

@@ -1,6 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/FieldLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,8 @@
 namespace engine {
 
 void CircleCollider2D::reflect(TypeBuilder<CircleCollider2D>& t) {
-    t.field("radius", &CircleCollider2D::radius)
-        .field("offset", &CircleCollider2D::offset)
+    t.field("radius", &CircleCollider2D::radius, limits::checkRadius)
+        .field("offset", &CircleCollider2D::offset, limits::checkExtent)
         .field("isTrigger", &CircleCollider2D::isTrigger);
 }
 

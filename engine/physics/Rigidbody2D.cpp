@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/reflect/FieldLimits.h"
 
 namespace engine {
 
@@ -10,10 +11,12 @@ void Rigidbody2D::reflect(TypeBuilder<Rigidbody2D>& t) {
         .field("gravityScale", &Rigidbody2D::gravityScale)
         .field("simulated", &Rigidbody2D::simulated)
         .field("fixedRotation", &Rigidbody2D::fixedRotation)
-        .field("mass", &Rigidbody2D::mass);
+        .field("mass", &Rigidbody2D::mass, limits::checkMass);
 }
 
-PhysicsSystem* Rigidbody2D::system() const { return engine().system<PhysicsSystem>(); }
+PhysicsSystem* Rigidbody2D::system() const {
+    return engine().system<PhysicsSystem>();
+}
 
 void Rigidbody2D::onEnable() {
     if (auto* s = system()) s->createBody(*this);

@@ -3,20 +3,73 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
+
+bool readInt(const nlohmann::json& j, int& out, std::string& err) {
+    constexpr auto lo = std::numeric_limits<int>::min();
+    constexpr auto hi = std::numeric_limits<int>::max();
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(hi)) {
+            err = "integer out of range";
+            return false;
+        }
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if (v < lo || v > hi) {
+            err = "integer out of range";
+            return false;
+        }
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        // Checked as a double: casting an out-of-range double to int is undefined.
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || v != std::trunc(v)) {
+            err = "expected an integer";
+            return false;
+        }
+        if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) {
+            err = "integer out of range";
+            return false;
+        }
+        out = static_cast<int>(v);
+        return true;
+    }
+    err = "expected an integer";
+    return false;
+}
+
+bool readFloat(const nlohmann::json& j, float& out, std::string& err) {
+    if (!j.is_number()) {
+        err = "expected a number";
+        return false;
+    }
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        err = "number out of range";
+        return false;
+    }
+    out = static_cast<float>(v);
+    return true;
+}
 
 bool readVec(const nlohmann::json& j, float* out, int n, std::string& err) {
     if (j.is_object()) {
         const char* keys[] = {"x", "y", "z"};
         for (int i = 0; i < n; ++i)
             if (j.contains(keys[i])) {
-                if (!j[keys[i]].is_number()) {
-                    err = std::string("\"") + keys[i] + "\" must be a number";
+                if (!readFloat(j[keys[i]], out[i], err)) {
+                    err = std::string("\"") + keys[i] + "\": " + err;
                     return false;
                 }
-                out[i] = j[keys[i]].get<float>();
             }
         return true;
     }
@@ -25,11 +78,10 @@ bool readVec(const nlohmann::json& j, float* out, int n, std::string& err) {
         return false;
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            err = "expected numbers";
+        if (!readFloat(j[i], out[i], err)) {
+            err = "item " + std::to_string(i) + ": " + err;
             return false;
         }
-        out[i] = j[i].get<float>();
     }
     return true;
 }
@@ -50,11 +102,10 @@ bool readColor(const nlohmann::json& j, Color& out, std::string& err) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) {
+            if (!readFloat(j[i], v[i], err)) {
                 err = "colour components must be numbers in 0..1";
                 return false;
             }
-            v[i] = j[i].get<float>();
         }
         out = {v[0], v[1], v[2], v[3]};
         return true;

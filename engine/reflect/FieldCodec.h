@@ -20,44 +20,30 @@ class Component;
 template <class T, class Enable = void>
 struct FieldCodec; // no codec: the member type cannot be an editor field
 
+// Numbers are range-checked before any conversion: a whole number must fit an int, and every
+// number a float (no infinity from 1e300). `out` is left alone on failure.
+bool readInt(const nlohmann::json& j, int& out, std::string& err);
+bool readFloat(const nlohmann::json& j, float& out, std::string& err);
 bool readColor(const nlohmann::json& j, Color& out, std::string& err);
 bool readVec(const nlohmann::json& j, float* out, int n, std::string& err);
 GameObject* readObjectPath(const nlohmann::json& j, LoadContext& ctx, std::string& err);
 Component* findComponentOf(GameObject& object, bool (*isInstance)(const Component&));
 
-template <>
-struct FieldCodec<int> {
+template <> struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
     static bool read(const nlohmann::json& j, int& out, LoadContext&, std::string& err) {
-        if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>()))) {
-            err = "expected an integer";
-            return false;
-        }
-        auto v = j.get<double>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-            err = "integer out of range";
-            return false;
-        }
-        out = static_cast<int>(v);
-        return true;
+        return readInt(j, out, err);
     }
 };
 
-template <>
-struct FieldCodec<float> {
+template <> struct FieldCodec<float> {
     static const char* typeName() { return "float"; }
     static bool read(const nlohmann::json& j, float& out, LoadContext&, std::string& err) {
-        if (!j.is_number()) {
-            err = "expected a number";
-            return false;
-        }
-        out = j.get<float>();
-        return true;
+        return readFloat(j, out, err);
     }
 };
 
-template <>
-struct FieldCodec<bool> {
+template <> struct FieldCodec<bool> {
     static const char* typeName() { return "bool"; }
     static bool read(const nlohmann::json& j, bool& out, LoadContext&, std::string& err) {
         if (!j.is_boolean()) {
@@ -69,8 +55,7 @@ struct FieldCodec<bool> {
     }
 };
 
-template <>
-struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> {
     static const char* typeName() { return "text"; }
     static bool read(const nlohmann::json& j, std::string& out, LoadContext&, std::string& err) {
         if (!j.is_string()) {
@@ -82,8 +67,7 @@ struct FieldCodec<std::string> {
     }
 };
 
-template <>
-struct FieldCodec<Vec2> {
+template <> struct FieldCodec<Vec2> {
     static const char* typeName() { return "vector2"; }
     static bool read(const nlohmann::json& j, Vec2& out, LoadContext&, std::string& err) {
         float v[2] = {};
@@ -93,8 +77,7 @@ struct FieldCodec<Vec2> {
     }
 };
 
-template <>
-struct FieldCodec<Vec3> {
+template <> struct FieldCodec<Vec3> {
     static const char* typeName() { return "vector3"; }
     static bool read(const nlohmann::json& j, Vec3& out, LoadContext&, std::string& err) {
         float v[3] = {};
@@ -104,16 +87,14 @@ struct FieldCodec<Vec3> {
     }
 };
 
-template <>
-struct FieldCodec<Color> {
+template <> struct FieldCodec<Color> {
     static const char* typeName() { return "colour"; }
     static bool read(const nlohmann::json& j, Color& out, LoadContext&, std::string& err) {
         return readColor(j, out, err);
     }
 };
 
-template <>
-struct FieldCodec<ObjectRef> {
+template <> struct FieldCodec<ObjectRef> {
     static const char* typeName() { return "object"; }
     static bool read(const nlohmann::json& j, ObjectRef& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -126,8 +107,7 @@ struct FieldCodec<ObjectRef> {
     }
 };
 
-template <>
-struct FieldCodec<TransformRef> {
+template <> struct FieldCodec<TransformRef> {
     static const char* typeName() { return "transform"; }
     static bool read(const nlohmann::json& j, TransformRef& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -140,8 +120,7 @@ struct FieldCodec<TransformRef> {
     }
 };
 
-template <class T>
-struct FieldCodec<Ref<T>> {
+template <class T> struct FieldCodec<Ref<T>> {
     static const char* typeName() { return "component"; }
     static bool read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -150,7 +129,8 @@ struct FieldCodec<Ref<T>> {
         }
         GameObject* o = readObjectPath(j, ctx, err);
         if (!o) return false;
-        Component* c = findComponentOf(*o, [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
+        Component* c =
+            findComponentOf(*o, [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
         if (!c) {
             err = "the object has no component of the field's type";
             return false;
@@ -160,8 +140,7 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-template <class R, AssetKind K>
-struct AssetIdCodec {
+template <class R, AssetKind K> struct AssetIdCodec {
     static bool read(const nlohmann::json& j, R& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
             out = {};
@@ -180,21 +159,17 @@ struct AssetIdCodec {
     }
 };
 
-template <>
-struct FieldCodec<SpriteRef> : AssetIdCodec<SpriteRef, AssetKind::Sprite> {
+template <> struct FieldCodec<SpriteRef> : AssetIdCodec<SpriteRef, AssetKind::Sprite> {
     static const char* typeName() { return "sprite"; }
 };
-template <>
-struct FieldCodec<SoundRef> : AssetIdCodec<SoundRef, AssetKind::Sound> {
+template <> struct FieldCodec<SoundRef> : AssetIdCodec<SoundRef, AssetKind::Sound> {
     static const char* typeName() { return "sound"; }
 };
-template <>
-struct FieldCodec<ControllerRef> : AssetIdCodec<ControllerRef, AssetKind::Controller> {
+template <> struct FieldCodec<ControllerRef> : AssetIdCodec<ControllerRef, AssetKind::Controller> {
     static const char* typeName() { return "controller"; }
 };
 
-template <>
-struct FieldCodec<TemplateRef> {
+template <> struct FieldCodec<TemplateRef> {
     static const char* typeName() { return "template"; }
     static bool read(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx, std::string& err) {
         if (j.is_null()) {
@@ -216,8 +191,7 @@ struct FieldCodec<TemplateRef> {
     }
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
+template <class T> struct FieldCodec<std::vector<T>> {
     static std::string typeName() { return std::string("array of ") + FieldCodec<T>::typeName(); }
     static bool read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx, std::string& err) {
         if (!j.is_array()) {

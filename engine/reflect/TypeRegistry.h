@@ -15,20 +15,19 @@
 
 #include <cassert>
 #include <map>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
 namespace engine {
 
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // Members of T or of one of its bases.
     template <class M, class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& field(std::string name, M B::*member) {
+    requires std::is_base_of_v<B, T> TypeBuilder& field(std::string name, M B::*member) {
         FieldBinding b;
         b.name = std::move(name);
         b.typeName = FieldCodec<M>::typeName();
@@ -38,16 +37,32 @@ public:
         info_.fields.push_back(std::move(b));
         return *this;
     }
-    template <class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& method(std::string name, void (B::*fn)()) {
-        info_.methods.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+    // A field whose value must also pass `check` (a bound); a refused value leaves the member as it was.
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> TypeBuilder&
+    field(std::string name, M B::*member, std::type_identity_t<bool (*)(const M&, std::string&)> check) {
+        FieldBinding b;
+        b.name = std::move(name);
+        b.typeName = FieldCodec<M>::typeName();
+        b.load = [member, check](Component& c, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
+            M value = static_cast<T&>(c).*member;
+            if (!FieldCodec<M>::read(j, value, ctx, err) || !check(value, err)) return false;
+            static_cast<T&>(c).*member = std::move(value);
+            return true;
+        };
+        info_.fields.push_back(std::move(b));
         return *this;
     }
     template <class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& method(std::string name, void (B::*fn)(int)) {
-        info_.methods.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<T&>(c).*fn)(a); }});
+    requires std::is_base_of_v<B, T> TypeBuilder& method(std::string name, void (B::*fn)()) {
+        info_.methods.push_back(
+            {std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    template <class B>
+    requires std::is_base_of_v<B, T> TypeBuilder& method(std::string name, void (B::*fn)(int)) {
+        info_.methods.push_back(
+            {std::move(name), true, [fn](Component& c, int a) { (static_cast<T&>(c).*fn)(a); }});
         return *this;
     }
     TypeBuilder& executionOrder(int order) {
@@ -62,8 +77,7 @@ private:
 
 class TypeRegistry {
 public:
-    template <class T>
-    TypeBuilder<T> add(std::string name) {
+    template <class T> TypeBuilder<T> add(std::string name) {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->hooks = overriddenHooks<T>();
@@ -80,15 +94,11 @@ public:
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
-    template <class T>
-    const TypeInfo* find() const {
-        return find(std::type_index(typeid(T)));
-    }
+    template <class T> const TypeInfo* find() const { return find(std::type_index(typeid(T))); }
     std::vector<std::string> names() const;
 
     // State behaviours, named in animation controllers.
-    template <class T>
-    void addStateBehaviour(std::string name) {
+    template <class T> void addStateBehaviour(std::string name) {
         behaviours_[std::move(name)] = [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); };
     }
     // Null when no behaviour has that name.

@@ -33,7 +33,13 @@ void KeyboardControls::releaseAll() {
     space_ = up_ = enter_ = left_ = right_ = false;
 }
 
+void KeyboardControls::setSuspended(bool on) {
+    suspended_ = on;
+}
+
 void KeyboardControls::beforeUpdate(Engine& engine) {
+    // Keys pressed over a dialog are not the game's: let go of them, then of the press and drag.
+    if (suspended_) releaseAll();
     updateHatch(engine);
     updateSteer(engine);
 }

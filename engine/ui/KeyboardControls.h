@@ -27,6 +27,9 @@ public:
     void keyUp(Key key) { setHeld(key, false); }
     // Forgets held keys (focus lost: the key-up events go to another window).
     void releaseAll();
+    // While suspended (a modal dialog is open) the keys neither hatch nor steer; held keys
+    // are let go at once.
+    void setSuspended(bool on);
 
     void beforeUpdate(Engine& engine) override;
     void shutdown(Engine&) override;
@@ -44,6 +47,7 @@ private:
     bool steering_ = false;
     Vec2 steerAt_;
     bool warnedNoButton_ = false;
+    bool suspended_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/audio/soundController.h"
 
 namespace game {
@@ -15,14 +16,14 @@ void UniqueSounds::reflect(engine::TypeBuilder<UniqueSounds>& t) {
 }
 
 void UniqueSounds::onCreate() {
-    engine::GameObject* manager = world().find("SoundManager");
+    engine::GameObject* manager = world().find(names::SoundManager);
     SoundController = manager ? manager->getComponent<soundController>() : nullptr;
     if (!SoundController)
         engine::log::error("UniqueSounds: no soundController on an object named \"SoundManager\"");
 }
 
 void UniqueSounds::onTriggerEnter(engine::Collider2D& other) {
-    if (gameObject().isDestroyed() || !other.gameObject().compareTag("Player")) return;
+    if (gameObject().isDestroyed() || !other.gameObject().compareTag(tags::Player)) return;
     soundController* music = SoundController.get();
     if (!IsExit) {
         if (music) {

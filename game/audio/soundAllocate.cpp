@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void soundAllocate::reflect(engine::TypeBuilder<soundAllocate>& t) {
 }
 
 void soundAllocate::onCreate() {
-    engine::GameObject* manager = world().find("SoundManager");
+    engine::GameObject* manager = world().find(names::SoundManager);
     if (!manager) {
         engine::log::error("soundAllocate on \"{0}\": no object named \"SoundManager\"", gameObject().name());
         return;

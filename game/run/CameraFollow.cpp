@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/run/Game.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ void CameraFollow::onUpdate() {
 }
 
 void CameraFollow::takeTarget() {
-    engine::GameObject* chicken = world().findWithTag("Player");
+    engine::GameObject* chicken = world().findWithTag(tags::Player);
     if (chicken && !Game::onCinematic && !Game::isLocked) player = &chicken->transform();
 }
 

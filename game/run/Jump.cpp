@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/run/Game.h"
 #include "game/run/backgroundScroller.h"
 
@@ -26,7 +27,7 @@ void Jump::reflect(engine::TypeBuilder<Jump>& t) {
 }
 
 void Jump::onStart() {
-    engine::GameObject* background = world().find("BackGround");
+    engine::GameObject* background = world().find(names::BackGround);
     bs = background ? background->getComponent<backgroundScroller>() : nullptr;
     if (!bs) engine::log::error("Jump: no backgroundScroller on an object named \"BackGround\"");
 }
@@ -37,7 +38,7 @@ void Jump::onUpdate() {
 }
 
 engine::Transform* Jump::findContainer() {
-    if (engine::GameObject* found = world().findWithTag("EggContainer")) container = &found->transform();
+    if (engine::GameObject* found = world().findWithTag(tags::EggContainer)) container = &found->transform();
     return container.get();
 }
 

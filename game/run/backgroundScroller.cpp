@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/run/Game.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void backgroundScroller::onSpawn() {
 }
 
 void backgroundScroller::removeOldestPiece() {
-    world().findAllWithTag("Backgrounds", backgrounds);
+    world().findAllWithTag(tags::Backgrounds, backgrounds);
     if (backgrounds.size() >= 2) world().destroy(*backgrounds.front());
 }
 
@@ -58,7 +59,7 @@ void backgroundScroller::removeOldestPiece() {
 // return the piece removed a moment ago, so "the first one found" would stack onto that one.
 std::optional<float> backgroundScroller::topOfPieces() {
     std::vector<engine::GameObject*> sprites;
-    world().findAllWithTag("BgSprite", sprites);
+    world().findAllWithTag(tags::BgSprite, sprites);
     std::optional<float> top;
     for (engine::GameObject* sprite : sprites) {
         if (sprite->isDestroyed()) continue;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/run/Game.h"
 #include "game/run/Jump.h"
 
@@ -66,7 +67,7 @@ void chickenHatch::onUpdate() {
 
 // Without a chicken the last one found is kept.
 void chickenHatch::findChicken() {
-    engine::GameObject* chicken = world().findWithTag("Player");
+    engine::GameObject* chicken = world().findWithTag(tags::Player);
     if (!chicken) return;
     anim = chicken->getComponent<engine::Animator>();
     jp = chicken->getComponent<Jump>();

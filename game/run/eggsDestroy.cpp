@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/run/Game.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void eggsDestroy::reflect(engine::TypeBuilder<eggsDestroy>& t) {
 }
 
 void eggsDestroy::onUpdate() {
-    world().findAllWithTag("Egg", egg);
+    world().findAllWithTag(tags::Egg, egg);
     if (Game::newEggs == collapseAt) collapse();
 }
 

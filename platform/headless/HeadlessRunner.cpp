@@ -18,10 +18,22 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     if (!options.recordFile.empty()) {
         record.open(options.recordFile);
         if (!record) engine::log::error("Cannot write the recording {0}", options.recordFile);
-        record << nlohmann::json{{"seed", options.seed}, {"delta", options.delta}}.dump() << '\n';
+        nlohmann::json header =
+            options.recordHeader.is_object() ? options.recordHeader : nlohmann::json::object();
+        header["seed"] = options.seed;
+        header["delta"] = options.delta;
+        record << header.dump() << '\n';
     }
     FrameWallTimes frameTimes;
     frameTimes.reserve(static_cast<std::size_t>(std::max(frames, 0L)));
+    const InputTarget target{engine.input(), options.keys, options.devKeys,
+                             [&engine](bool p) { engine.pause(p); },
+                             [&record, &engine](const InputEvent& e) {
+                                 if (!record) return;
+                                 InputEvent at = e;
+                                 at.frame = engine.time().frameCount();
+                                 record << ScriptedInput::toJsonLine(at) << '\n';
+                             }};
     const auto start = std::chrono::steady_clock::now();
     auto frameStart = start;
     std::size_t cursor = 0;
@@ -31,11 +43,7 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
         while (deltaCursor < options.deltaChanges.size() && options.deltaChanges[deltaCursor].first <= f)
             delta = options.deltaChanges[deltaCursor++].second;
         engine.input().beginFrame();
-        const std::size_t first = cursor;
-        ScriptedInput::feed(options.input, cursor, f, engine.input());
-        if (record)
-            for (std::size_t i = first; i < cursor; ++i)
-                record << ScriptedInput::toJsonLine(options.input[i]) << '\n';
+        ScriptedInput::feed(options.input, cursor, f, target);
         if (options.beforeFrame) options.beforeFrame(engine, f);
         engine.frame(delta);
         const auto frameEnd = std::chrono::steady_clock::now();
@@ -43,6 +51,7 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
         frameStart = frameEnd;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (record) record << nlohmann::json{{"frames", engine.time().frameCount()}}.dump() << '\n';
     auto summary = summarize(engine, options.seed, wall, fillSummary, &frameTimes);
     engine.shutdown();
     return summary;

@@ -24,7 +24,10 @@ struct HeadlessOptions {
     // (frame, delta) pairs: from that frame on, frames last `delta` (replays of window sessions).
     std::vector<std::pair<long, float>> deltaChanges;
     std::vector<InputEvent> input;
-    std::string recordFile; // writes the seed and every input event
+    std::string recordFile;      // writes the seed, every input event and the length
+    nlohmann::json recordHeader; // more fields for the recording's first line (how the session was started)
+    engine::KeyboardControls* keys = nullptr; // keys go here too, as a keyboard's would
+    bool devKeys = true;                      // letters, digits and Space reach Input
     std::uint32_t seed = 0;
     // Called every frame before the engine's frame, after scripted input (autoplay drivers).
     std::function<void(engine::Engine&, long frame)> beforeFrame;

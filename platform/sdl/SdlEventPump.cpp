@@ -55,7 +55,7 @@ void SdlEventPump::handleWindow(const SDL_WindowEvent& w, Result& result) {
     switch (w.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // Keys held now are released in another window; forget them.
-        if (keys_) keys_->releaseAll();
+        deliver(InputEvent::Kind::ReleaseKeys);
         merge(result, focus_.setFocused(false));
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -79,7 +79,8 @@ void SdlEventPump::handleWindow(const SDL_WindowEvent& w, Result& result) {
 void SdlEventPump::handleMouse(const SDL_Event& e, const ViewMapping& view) {
     if (e.type == SDL_MOUSEMOTION) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        input_.pointerMove(view.fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        deliver(InputEvent::Kind::TouchMove,
+                view.fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         return;
     }
     const SDL_MouseButtonEvent& b = e.button;
@@ -87,10 +88,10 @@ void SdlEventPump::handleMouse(const SDL_Event& e, const ViewMapping& view) {
     const engine::Vec2 at = view.fromWindow(static_cast<float>(b.x), static_cast<float>(b.y));
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         SDL_CaptureMouse(SDL_TRUE); // the release arrives even outside the window
-        input_.pointerDown(at);
+        deliver(InputEvent::Kind::TouchDown, at);
     } else {
         SDL_CaptureMouse(SDL_FALSE);
-        input_.pointerUp(at);
+        deliver(InputEvent::Kind::TouchUp, at);
     }
 }
 
@@ -99,14 +100,14 @@ void SdlEventPump::handleFinger(const SDL_TouchFingerEvent& f, const ViewMapping
     if (f.type == SDL_FINGERDOWN) {
         if (finger_ || input_.pointerHeld()) return; // one touch: later fingers are ignored
         finger_ = f.fingerId;
-        input_.pointerDown(at);
+        deliver(InputEvent::Kind::TouchDown, at);
         return;
     }
     if (!finger_ || *finger_ != f.fingerId) return;
     if (f.type == SDL_FINGERMOTION) {
-        input_.pointerMove(at);
+        deliver(InputEvent::Kind::TouchMove, at);
     } else {
-        input_.pointerUp(at);
+        deliver(InputEvent::Kind::TouchUp, at);
         finger_.reset();
     }
 }
@@ -115,10 +116,11 @@ void SdlEventPump::handleKey(const SDL_KeyboardEvent& k) {
     if (k.repeat) return;
     const engine::Key key = SdlKeyMap::fromKeycode(k.keysym.sym);
     if (key == engine::Key::Unknown) return;
-    const bool down = k.type == SDL_KEYDOWN;
-    if (keys_) down ? keys_->keyDown(key) : keys_->keyUp(key);
-    if (!devKeys_ && SdlKeyMap::isDevelopmentKey(key)) return;
-    down ? input_.pressKey(key) : input_.releaseKey(key);
+    deliver(k.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, key);
+}
+
+void SdlEventPump::deliver(InputEvent::Kind kind, engine::Vec2 at, engine::Key key) {
+    target_.deliver(InputEvent{0, kind, at, key});
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // bottom-left, y up); keys to Input (development keys only with --dev) and every key
 // to the keyboard controls; focus, minimising and closing as lifecycle changes.
 #include "engine/input/Input.h"
+#include "platform/headless/ScriptedInput.h"
 #include "platform/sdl/FocusTracker.h"
 #include "platform/sdl/ViewMapping.h"
 
@@ -25,7 +26,12 @@ public:
     };
 
     SdlEventPump(engine::Input& input, engine::KeyboardControls* keys, bool devKeys)
-        : input_(input), keys_(keys), devKeys_(devKeys) {}
+        : input_(input), target_{input, keys, devKeys, {}, {}} {}
+
+    // Sees every input event as it is delivered (a recorder).
+    void setObserver(std::function<void(const InputEvent&)> observer) {
+        target_.observer = std::move(observer);
+    }
 
     Result pump(const ViewMapping& view);
     // One event (exposed for tests).
@@ -38,9 +44,10 @@ private:
     void handleKey(const SDL_KeyboardEvent& k);
     static void merge(Result& result, std::optional<bool> paused);
 
+    void deliver(InputEvent::Kind kind, engine::Vec2 at = {}, engine::Key key = engine::Key::Unknown);
+
     engine::Input& input_;
-    engine::KeyboardControls* keys_;
-    bool devKeys_;
+    InputTarget target_;
     FocusTracker focus_;
     std::optional<SDL_FingerID> finger_;
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlKeyMap.h"
 
+#include "platform/headless/ScriptedInput.h"
+
 namespace platform {
 
 engine::Key SdlKeyMap::fromKeycode(SDL_Keycode code) {
@@ -34,18 +36,7 @@ engine::Key SdlKeyMap::fromKeycode(SDL_Keycode code) {
 }
 
 bool SdlKeyMap::isDevelopmentKey(engine::Key key) {
-    using engine::Key;
-    switch (key) {
-    case Key::Escape:
-    case Key::Enter:
-    case Key::Up:
-    case Key::Down:
-    case Key::Left:
-    case Key::Right:
-        return false;
-    default:
-        return true;
-    }
+    return platform::isDevelopmentKey(key);
 }
 
 } // namespace platform

@@ -8,20 +8,14 @@
 
 namespace platform {
 
-SdlSession::SdlSession(bool allowDummyVideo) {
+SdlSession::SdlSession() {
     // Touches are handled as touches; SDL must not also turn them into mouse clicks.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
-        video_ = true;
-    } else if (allowDummyVideo) {
-        engine::log::info("No display ({0}): using SDL's dummy video driver", SDL_GetError());
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    }
+    video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!video_) {
-        engine::log::error("Cannot open the display: {0} (SDL_VIDEODRIVER=dummy runs without one)",
-                           SDL_GetError());
+        error_ = SDL_GetError();
+        engine::log::error("Cannot open the display: {0} (SDL_VIDEODRIVER=dummy runs without one)", error_);
         return;
     }
     SDL_StopTextInput();

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteFileInfo.h"
+#include "platform/sdl/SvgDrawCheck.h"
 
 #include <SDL_image.h>
 
@@ -291,6 +292,13 @@ SDL_Surface* SdlTextureCache::load(const std::string& id, Sprite& s, int width, 
         return nullptr;
     }
     surface = toArgb(surface);
+    // A broken file can parse to no shapes at all: say so once rather than draw nothing in silence.
+    if (surface && !s.checkedVisible) {
+        s.checkedVisible = true;
+        if (!SvgDrawCheck::anyVisible(surface))
+            engine::log::error("Sprite \"{0}\": {1} draws nothing (every pixel is transparent)", id,
+                               s.path.string());
+    }
     const bool close = surface && std::abs(surface->w - width) <= 1 && std::abs(surface->h - height) <= 1;
     return close ? surface : resized(surface, width, height);
 }

@@ -78,6 +78,7 @@ private:
         bool probed = false;
         bool failed = false;
         bool svg = false;
+        bool checkedVisible = false; // first raster looked at for any visible pixel
         std::filesystem::path path;
         engine::Vec2 intrinsic;
         SDL_Surface* source = nullptr; // PNG: the decoded file

@@ -2,6 +2,7 @@
 // How the desktop window runs: size, full screen, a simulated safe area, a screenshot
 // after a number of frames, development keys, the font.
 #include "engine/render/Screen.h"
+#include "platform/headless/ScriptedInput.h"
 
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,10 @@ struct WindowOptions {
     int defaultFrameRate = 120;
     std::string title = "Egg Climb";
     std::string hatchButton; // the object the hatch keys press (the game names it)
+    // Scripted input, fed after the real events of each frame.
+    std::vector<InputEvent> input;
+    // Sees every input event delivered, real or scripted, and every pause (a recorder).
+    std::function<void(const InputEvent&)> observer;
 
     // "x,y,w,h" in pixels, w and h above 0; none (with an error line) otherwise.
     static std::optional<engine::Rect> parseSafeArea(std::string_view text);

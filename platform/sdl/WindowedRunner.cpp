@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
 
+#include <iostream>
 #include <memory>
 
 namespace platform {
@@ -40,11 +41,18 @@ void WindowedRunner::updateScreen(const SdlWindow& window) {
 }
 
 int WindowedRunner::run() {
-    const bool endsByItself = !options_.screenshot.empty() || options_.frames > 0;
-    SdlSession session(endsByItself);
-    if (!session.ok()) return 1;
+    SdlSession session;
+    if (!session.ok()) {
+        // Said on stderr too: over ssh the log file is the last place anyone looks.
+        std::cerr << "Cannot open the display (" << session.error()
+                  << "); --headless runs without a window\n";
+        return 1;
+    }
     auto window = SdlWindow::open(options_, engine_.assets());
-    if (!window) return 1;
+    if (!window) {
+        std::cerr << "Cannot open the window (see the log)\n";
+        return 1;
+    }
     std::optional<FontFace> font;
     if (session.fontsReady()) font = FontLocator::find(options_.fontFile);
     SdlRenderer renderer(window->renderer(), engine_.assets(), font);
@@ -63,7 +71,12 @@ int WindowedRunner::run() {
 }
 
 bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
-    SdlEventPump events(engine_.input(), &keyboardControls(), options_.dev);
+    engine::KeyboardControls& keys = keyboardControls();
+    SdlEventPump events(engine_.input(), &keys, options_.dev);
+    events.setObserver(options_.observer);
+    const InputTarget target{engine_.input(), &keys, options_.dev, [this](bool p) { engine_.pause(p); },
+                             options_.observer};
+    std::size_t scripted = 0;
     FramePacer pacer;
     const bool fixedSteps = !options_.screenshot.empty();
     long frames = 0;
@@ -72,8 +85,10 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
                                                              : options_.defaultFrameRate;
         engine_.input().beginFrame();
         const SdlEventPump::Result r = events.pump(window.mapping());
-        if (r.paused) engine_.pause(*r.paused);
+        if (r.paused)
+            target.deliver({frames, *r.paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, {}});
         if (r.quit) return true;
+        ScriptedInput::feed(options_.input, scripted, frames, target);
         updateScreen(window);
         const long last = options_.frames > 0 ? options_.frames : (fixedSteps ? 1 : 0);
         if (fixedSteps && frames + 1 == last) renderer.requestScreenshot(options_.screenshot);
@@ -83,7 +98,11 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
         engine_.frame(dt);
         ++frames;
         if (engine_.quitRequested()) return true;
-        if (last > 0 && frames >= last) return !renderer.screenshotFailed();
+        if (last > 0 && frames >= last) {
+            if (renderer.screenshotFailed())
+                std::cerr << "Cannot write the screenshot " << options_.screenshot.string() << '\n';
+            return !renderer.screenshotFailed();
+        }
         pacer.wait(fps);
     }
 }

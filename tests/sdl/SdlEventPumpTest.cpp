@@ -174,3 +174,22 @@ TEST_F(PumpFixture, FocusAndMinimisingPauseOnceAndClosingQuits) {
     send(window(SDL_WINDOWEVENT_CLOSE), pump);
     EXPECT_TRUE(result.quit);
 }
+
+// What a recorder sees is what the pump delivered, raw keys included (a replay routes them again).
+TEST_F(PumpFixture, TheObserverSeesEveryEventAsDelivered) {
+    SdlEventPump pump(input, &keys, false);
+    std::vector<std::string> seen;
+    pump.setObserver(
+        [&](const platform::InputEvent& e) { seen.push_back(platform::ScriptedInput::toJsonLine(e)); });
+    send(key(SDL_KEYDOWN, SDLK_SPACE), pump);
+    send(key(SDL_KEYDOWN, SDLK_SPACE, true), pump);
+    send(mouse(SDL_MOUSEBUTTONDOWN, 250, 240), pump);
+    send(window(SDL_WINDOWEVENT_FOCUS_LOST), pump);
+    const std::vector<std::string> expected{
+        R"({"frame":0,"key":"Space"})",
+        R"({"frame":0,"touch":"down","x":270.0,"y":480.0})",
+        R"({"frame":0,"releaseKeys":true})",
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(input.getKeyDown(Key::Space)); // a development key without dev: not in Input
+}

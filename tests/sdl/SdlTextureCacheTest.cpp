@@ -2,8 +2,12 @@
 
 #include "SdlTestSupport.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/log/LogCapture.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 using platform::SdlTextureCache;
 
@@ -108,4 +112,30 @@ TEST_F(CacheFixture, UnknownSpritesGiveNothing) {
     SdlTextureCache cache(target.renderer(), assets);
     EXPECT_EQ(cache.get("eggs/none", 10, 10), nullptr);
     EXPECT_EQ(cache.turned("eggs/none", 10, 10, SdlTextureCache::kWhite, 30, SDL_FLIP_NONE), nullptr);
+}
+
+TEST(SdlTextureCacheBlank, AnSvgThatDrawsNothingIsLoggedOnce) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "eggclimb-art-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "art");
+    // Cut off mid-element: the size reads, but no shape is left to draw.
+    std::ofstream(root / "art" / "cut.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"><rect wid";
+    sdltest::SoftwareTarget target{64, 64};
+    engine::AssetDatabase assets{root};
+    engine::log::LogCapture capture;
+    {
+        SdlTextureCache cache(target.renderer(), assets);
+        cache.get("cut", 40, 40);
+        cache.endFrame();
+        cache.get("cut", 20, 20);
+    }
+    std::size_t lines = 0;
+    for (const auto& line : capture.lines())
+        lines +=
+            line.level == engine::log::Level::Error && line.text.find("draws nothing") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    fs::remove_all(root);
 }

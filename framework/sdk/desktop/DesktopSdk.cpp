@@ -94,8 +94,9 @@ DesktopObject::Method rewardedVideoMethod(const std::shared_ptr<DesktopSdkWorker
 DesktopSdk::DesktopSdk(std::shared_ptr<IDesktopSdkPresenter> presenter, std::chrono::milliseconds initDelay,
                        int rewardedSeconds, bool runInline)
     : presenter(presenter ? std::move(presenter) : std::make_shared<LogDesktopSdkPresenter>()),
-      worker(std::make_shared<DesktopSdkWorker>(runInline)), initDelay(initDelay), rewardedSeconds(rewardedSeconds),
-      window(std::make_shared<DesktopObject>("DesktopWindow")), facade(makeFacade()), ads(makeAds()),
+      worker(std::make_shared<DesktopSdkWorker>(runInline)), initDelay(initDelay),
+      rewardedSeconds(rewardedSeconds), window(std::make_shared<DesktopObject>("DesktopWindow")),
+      facade(makeFacade()), ads(makeAds()),
       notification(std::make_shared<DesktopObject>("plugin.PellamNotification")), csPhone(makeCsPhone()) {}
 
 DesktopSdk::~DesktopSdk() {
@@ -123,7 +124,10 @@ std::shared_ptr<DesktopObject> DesktopSdk::makeFacade() const {
         if (!feature) return std::nullopt;
         return *feature == "exit";
     });
-    object->define("exit", 0, panel(presenter, "Exit", "On a phone the publisher's exit dialog opens here."));
+    object->define("exit", 0, [presenter = presenter](const Args&) -> std::optional<JavaValue> {
+        presenter->showExitDialog();
+        return kVoid;
+    });
     object->define("CSContactInformationAPI", 1, contactMethod(worker));
     object->define("PrivacyPolicy", 0, panel(presenter, "Privacy policy", "The publisher's privacy policy."));
     object->define("UserAgreement", 0, panel(presenter, "User agreement", "The publisher's user agreement."));

@@ -16,6 +16,9 @@ public:
     virtual void showRewardedPanel(int seconds, std::function<void()> onWatchedToEnd,
                                    std::function<void()> onClosedEarly) = 0;
     virtual void showMessagePanel(const std::string& title, const std::string& text) = 0;
+    // The publisher's exit dialog: pauses the game, Quit ends it, Escape (the back key again) or
+    // "Keep playing" closes it.
+    virtual void showExitDialog() = 0;
     // Removes any panel without running its handlers.
     virtual void hide() = 0;
 };

@@ -35,6 +35,10 @@ void LogDesktopSdkPresenter::showMessagePanel(const std::string& title, const st
     engine::log::info("[DesktopSdk] {0}: {1}", title, text);
 }
 
+void LogDesktopSdkPresenter::showExitDialog() {
+    engine::log::info("[DesktopSdk] exit dialog, no window to show it in: the game goes on");
+}
+
 void LogDesktopSdkPresenter::hide() {}
 
 } // namespace PkTools

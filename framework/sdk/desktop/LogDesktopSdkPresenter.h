@@ -23,6 +23,7 @@ public:
     void showRewardedPanel(int seconds, std::function<void()> onWatchedToEnd,
                            std::function<void()> onClosedEarly) override;
     void showMessagePanel(const std::string& title, const std::string& text) override;
+    void showExitDialog() override;
     void hide() override;
 
 private:

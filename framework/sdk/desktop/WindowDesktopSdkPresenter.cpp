@@ -36,6 +36,23 @@ void WindowDesktopSdkPresenter::showMessagePanel(const std::string& title, const
     if (DesktopSdkPanel* p = open("templates/sdk/MessagePanel")) p->showMessage(title, text, 4.0f);
 }
 
+bool WindowDesktopSdkPresenter::exitDialogOpen() const {
+    const engine::GameObject* o = panel_.get();
+    const DesktopSdkPanel* p = o ? o->getComponent<DesktopSdkPanel>() : nullptr;
+    return p && p->isExitDialog();
+}
+
+void WindowDesktopSdkPresenter::showExitDialog() {
+    // The back key again closes the dialog, as on a phone.
+    if (exitDialogOpen()) {
+        engine::GameObject* o = panel_.get();
+        o->getComponent<DesktopSdkPanel>()->close();
+        panel_.reset();
+        return;
+    }
+    if (DesktopSdkPanel* p = open("templates/sdk/ExitPanel")) p->showExitDialog();
+}
+
 void WindowDesktopSdkPresenter::hide() {
     if (engine::GameObject* o = panel_.get())
         if (auto* p = o->getComponent<DesktopSdkPanel>()) p->dismiss();

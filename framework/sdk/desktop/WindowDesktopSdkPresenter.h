@@ -16,10 +16,12 @@ public:
     void showRewardedPanel(int seconds, std::function<void()> onWatchedToEnd,
                            std::function<void()> onClosedEarly) override;
     void showMessagePanel(const std::string& title, const std::string& text) override;
+    void showExitDialog() override;
     void hide() override;
 
 private:
     class DesktopSdkPanel* open(const char* templateId);
+    bool exitDialogOpen() const;
     engine::Engine& engine_;
     engine::ObjectRef panel_;
 };

@@ -114,13 +114,13 @@ TEST_F(DesktopSdkTest, RewardedVideoClosedEarlyReportsNothing) {
     EXPECT_FALSE(completed);
 }
 
-TEST_F(DesktopSdkTest, ExitPrivacyAndCustomerServiceShowPanels) {
+TEST_F(DesktopSdkTest, ExitOpensTheDialogAndPrivacyAndCustomerServiceShowPanels) {
     sdk.Exit();
     sdk.PrivacyPolicy();
     sdk.UserAgreement();
     sdk.CSContactInformationDialog("客服信息", "qq 1");
     ASSERT_EQ(presenter->messages.size(), 4U);
-    EXPECT_EQ(presenter->messages[0].rfind("Exit: ", 0), 0U);
+    EXPECT_EQ(presenter->messages[0], "exit dialog");
     EXPECT_EQ(presenter->messages[1].rfind("Privacy policy: ", 0), 0U);
     EXPECT_EQ(presenter->messages[2].rfind("User agreement: ", 0), 0U);
     EXPECT_EQ(presenter->messages[3], "客服信息: qq 1");
