@@ -31,7 +31,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kHatchButton = game::names::EggButton; // Space, Up and Enter hold the game's egg button
+constexpr std::string_view kHatchButton = game::names::EggButton; // Space, Up and Enter hold the game's egg button
 
 struct ScreenChange {
     long frame;

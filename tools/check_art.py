@@ -14,7 +14,7 @@ from pathlib import Path
 
 NS = "{http://www.w3.org/2000/svg}"
 ART = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "art"
-FOLDERS = {"chicken", "eggs", "backgrounds", "hazards", "bosses", "pickups", "merchant", "ui", "fx"}
+FOLDERS = {"chicken", "eggs", "backgrounds", "hazards", "bosses", "pickups", "merchant", "ui", "fx", "level"}
 ALLOWED = {"svg", "g", "defs", "rect", "circle", "ellipse", "polygon", "polyline", "path", "line",
            "linearGradient", "radialGradient", "stop"}
 FORBIDDEN_ATTRS = {"style", "class", "href", "{http://www.w3.org/1999/xlink}href", "clip-path", "mask",

@@ -31,7 +31,13 @@ void writeText(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-// A short silent mono WAV, standing in for the sounds the build generates.
+// Stand-ins for the sounds the build generates: the checker reads a WAV's header and an Ogg's
+// capture pattern.
+std::string oggStandIn() {
+    return "OggS" + std::string(60, '\0');
+}
+
+// A short silent mono WAV.
 std::string silentWav() {
     auto u32 = [](std::uint32_t v) {
         return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
@@ -73,7 +79,11 @@ protected:
         const auto manifest = nlohmann::json::parse(readText(root_ / "sounds" / "manifest.json"));
         fs::create_directories(sounds_);
         for (const auto& [id, entry] : manifest["sounds"].items())
-            writeText(sounds_ / entry["file"].get<std::string>(), silentWav());
+        {
+            const std::string file = entry["file"].get<std::string>();
+            const bool ogg = fs::path(file).extension() == ".ogg";
+            writeText(sounds_ / file, ogg ? oggStandIn() : silentWav());
+        }
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -186,9 +196,8 @@ const Variant kVariants[] = {
     {"UnresolvedObjectPath", "scenes/Game.json", Edit::Substitute, "\"mainOST\": \"SoundManager/MainTheme\"",
      "\"mainOST\": \"SoundManager/Theme\"", E,
      "field \"mainOST\" (component): no object at path \"SoundManager/Theme\""},
-    {"UnresolvedPathInList", "scenes/Game.json", Edit::Substitute, "\"SoundManager/SkyTheme\"]",
-     "\"SoundManager/Sky\"]", E,
-     "field \"Osts\" (array of component): item 3: no object at path \"SoundManager/Sky\""},
+    {"UnresolvedPathInList", "templates/fixtures/SoundManager.json", Edit::Substitute, "\"SkyTheme\"]",
+     "\"Sky\"]", E, "field \"Osts\" (array of component): item 3: no object at path \"Sky\""},
     {"PathToWrongComponent", "scenes/Game.json", Edit::Substitute, "\"mainOST\": \"SoundManager/MainTheme\"",
      "\"mainOST\": \"Camera\"", E,
      "field \"mainOST\" (component): the object has no component of the field's type"},
@@ -199,7 +208,7 @@ const Variant kVariants[] = {
     // Tags and looked-up names
     {"UnknownTag", "templates/Egg.json", Edit::Substitute, "\"tag\": \"Egg\"", "\"tag\": \"Eggs\"", W,
      "templates/Egg: Egg: field \"tag\": \"Eggs\" is not a tag the code looks up"},
-    {"LookedUpNameMissing", "scenes/Game.json", Edit::Substitute, "\"EggButton\"", "\"HatchButton\"", W,
+    {"LookedUpNameMissing", "templates/screens/EggButton.json", Edit::Substitute, "\"EggButton\"", "\"HatchButton\"", W,
      "no template or scene has an object named \"EggButton\""},
     // Animation controllers
     {"TransitionToNoState", "animations/Chicken.json", Edit::Substitute, "{\"to\": \"Hatch\"",
