@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/audio/HapticsManager.h"
 #include "game/death/DeathTally.h"
 #include "game/death/deathManager.h"
@@ -19,11 +20,12 @@ namespace game {
 namespace {
 constexpr float kPotionRestTimer = 30;
 
-engine::Animator* animatorOf(engine::World& world, const char* name) {
+engine::Animator* animatorOf(engine::World& world, std::string_view name) {
     engine::GameObject* object = world.find(name);
     engine::Animator* animator = object ? object->getComponent<engine::Animator>() : nullptr;
     if (!animator)
-        engine::log::error("chickenDeath: no Animator on an object named \"{0}\"; it is skipped", name);
+        engine::log::error("chickenDeath: no Animator on an object named \"{0}\"; it is skipped",
+                           std::string(name));
     return animator;
 }
 } // namespace
@@ -48,7 +50,7 @@ void chickenDeath::onStart() {
     body_ = body ? body->gameObject().getComponent<engine::SpriteRenderer>()
                  : gameObject().getComponentInChildren<engine::SpriteRenderer>();
     // The respawn point stays where the fatal hit was instead of moving with the chicken.
-    engine::GameObject* roost = world().find("Roost");
+    engine::GameObject* roost = world().find(names::Roost);
     if (RespawnPosition && roost)
         RespawnPosition->setParent(&roost->transform(), true);
     else
@@ -56,22 +58,22 @@ void chickenDeath::onStart() {
 }
 
 void chickenDeath::findSceneObjects() {
-    if (engine::GameObject* camera = world().find("Camera")) {
+    if (engine::GameObject* camera = world().find(names::Camera)) {
         cf = camera->getComponent<CameraFollow>();
         cs = camera->getComponent<CameraShake>();
     } else {
         engine::log::error("chickenDeath: no object named \"Camera\"; no shake");
     }
-    deathUI = animatorOf(world(), "DeathMenu");
-    pauseblink = animatorOf(world(), "PauseBlink");
-    blink = animatorOf(world(), "Blink");
-    engine::GameObject* death = world().find("Death");
+    deathUI = animatorOf(world(), names::DeathMenu);
+    pauseblink = animatorOf(world(), names::PauseBlink);
+    blink = animatorOf(world(), "Blink"); // the level's flash; skipped while a scene has none
+    engine::GameObject* death = world().find(names::Death);
     dm = death ? death->getComponent<deathManager>() : nullptr;
     if (!dm) engine::log::error("chickenDeath: no deathManager on an object named \"Death\"");
 }
 
 void chickenDeath::onTriggerEnter(engine::Collider2D& other) {
-    if (!other.gameObject().compareTag("Hazard")) return;
+    if (!other.gameObject().compareTag(tags::Hazard)) return;
     if (Game::isInvulnerability || Game::DelayForHit) return;
     if (Game::chickenLife == 1) {
         if (engine::AudioSource* sfx = deathSfx.get()) sfx->play();

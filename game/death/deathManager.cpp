@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "framework/ads/AdsMgr.h"
+#include "game/Names.h"
 #include "game/death/DeathTally.h"
 #include "game/death/chickenDeath.h"
 #include "game/death/sliderMeter.h"
@@ -71,7 +72,7 @@ void deathManager::onDestroy() {
 }
 
 chickenDeath* deathManager::deadChicken() {
-    world().findAllWithTag("Player", chickens);
+    world().findAllWithTag(tags::Player, chickens);
     chickenDeath* found = nullptr;
     for (engine::GameObject* chicken : chickens)
         if ((found = chicken->getComponent<chickenDeath>())) break;
@@ -106,6 +107,9 @@ void deathManager::tryAgain() {
     if (!chicken || Game::allCoins < revivePrice) return;
     if (Game::coins >= revivePrice) Game::coins -= revivePrice;
     Game::allCoins -= revivePrice;
+    // The run's coins are counted in the total; left above it, the game's frame step would
+    // raise the total back to them and hand part of the price back.
+    if (Game::coins > Game::allCoins) Game::coins = Game::allCoins;
     Game::started = true;
     Game::paused = false;
     trigger(deathMenu, "200Click");

@@ -78,10 +78,10 @@ protected:
         auto& box = o.addComponent<engine::BoxCollider2D>();
         chicken().onTriggerEnter(box);
     }
-    // A fatal hit, and the frames until the menu or the meter opens.
+    // A fatal hit, and the frames until the menu or the meter has opened.
     void die() {
         touch();
-        seconds(0.6f);
+        seconds(0.9f);
     }
     void seconds(float s) { runFrames(*e, static_cast<int>(s * 120 + 0.5f)); }
     void tap(engine::Vec2 where) {

@@ -1,7 +1,7 @@
-#include "death/DeathSceneFixture.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/death/DeathSceneFixture.h"
 #include "game/run/Jump.h"
 
 #include <limits>
@@ -127,8 +127,8 @@ TEST_F(ChickenDeathTest, WithoutReviveTheMeterOpensInstead) {
     Game::canRevive = 0;
     die();
     EXPECT_EQ(stateOf("DeathCanvas/DeathMenu"), "Hidden");
-    EXPECT_EQ(stateOf("DeathCanvas/DeathMeter"), "Entering");
-    EXPECT_EQ(stateOf("Canvas/EggButton"), "Leaving");
+    EXPECT_EQ(stateOf("DeathCanvas/DeathMeter"), "Shown");
+    EXPECT_EQ(stateOf("Canvas/EggButton"), "Gone");
 }
 
 TEST_F(ChickenDeathTest, DeathEndsThePotionEffectAndTheHitDelay) {

@@ -1,6 +1,6 @@
-#include "death/DeathSceneFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/death/DeathSceneFixture.h"
 #include "game/run/backgroundScroller.h"
 #include "game/save/Savesystem.h"
 
@@ -23,15 +23,18 @@ TEST_F(DeathManagerTest, CoinReviveTakesTheRunsCoinsFirst) {
         bool revived;
         int allCoinsAfter, coinsAfter;
     };
+    // The run's coins are part of the total and never stay above it: the game's frame step would
+    // raise the total back to them and refund part of the price.
     for (const Case c :
-         {Case{250, 150, true, 50, 150}, Case{500, 300, true, 300, 100}, Case{199, 0, false, 199, 0}}) {
+         {Case{250, 150, true, 50, 50}, Case{500, 300, true, 300, 100}, Case{199, 0, false, 199, 0}}) {
         SCOPED_TRACE(c.allCoins);
-        resetRunState();
+        testsupport::resetRunState();
         start();
         Game::allCoins = c.allCoins;
         Game::coins = c.coins;
         die();
         tap(DeathButtons::coinRevive);
+        seconds(0.1f);
         EXPECT_EQ(Game::allCoins, c.allCoinsAfter);
         EXPECT_EQ(Game::coins, c.coinsAfter);
         EXPECT_EQ(Game::started, c.revived);
@@ -53,7 +56,7 @@ TEST_F(DeathManagerTest, AfterACoinReviveTheNextDeathGoesToTheMeter) {
     seconds(5); // the revive's blink window
     die();
     EXPECT_EQ(stateOf("DeathCanvas/DeathMenu"), "Hidden");
-    EXPECT_EQ(stateOf("DeathCanvas/DeathMeter"), "Entering");
+    EXPECT_EQ(stateOf("DeathCanvas/DeathMeter"), "Shown");
 }
 
 TEST_F(DeathManagerTest, VideoReviveForEveryOutcome) {
@@ -61,7 +64,7 @@ TEST_F(DeathManagerTest, VideoReviveForEveryOutcome) {
          {RewardedOutcome::Completed, RewardedOutcome::ClosedEarly, RewardedOutcome::Failed}) {
         const bool watched = outcome == RewardedOutcome::Completed;
         SCOPED_TRACE(static_cast<int>(outcome));
-        resetRunState();
+        testsupport::resetRunState();
         start(outcome);
         seconds(0.5f);
         const engine::Vec3 hitAt = where(*e);
@@ -121,7 +124,7 @@ TEST_F(DeathManagerTest, CoinDoublingOnceForEveryOutcome) {
          {RewardedOutcome::Completed, RewardedOutcome::ClosedEarly, RewardedOutcome::Failed}) {
         const bool watched = outcome == RewardedOutcome::Completed;
         SCOPED_TRACE(static_cast<int>(outcome));
-        resetRunState();
+        testsupport::resetRunState();
         start(outcome);
         Game::coins = 40;
         Game::allCoins = 1000;
@@ -152,7 +155,7 @@ TEST_F(DeathManagerTest, MeterFillsToTheChunksReached) {
         float full;
     };
     for (const Case c : {Case{12, false, 12}, Case{12, true, 35}}) {
-        resetRunState();
+        testsupport::resetRunState();
         start();
         Game::allChunks = c.chunks;
         Game::Completed = c.completed;
@@ -166,10 +169,11 @@ TEST_F(DeathManagerTest, MeterFillsToTheChunksReached) {
                               .find("DeathMeter/Panel/Meter/Bar")
                               ->gameObject()
                               .getComponent<engine::Slider>();
+        const float from = bar->value();
         seconds(4);
-        EXPECT_NEAR(bar->value(), 2, 0.05); // 0.5 a second
+        EXPECT_NEAR(bar->value() - from, 2, 0.02); // 0.5 a second
         seconds(80);
-        EXPECT_FLOAT_EQ(bar->value(), c.full);
+        EXPECT_NEAR(bar->value(), c.full, 0.01); // within the last step
         e->shutdown();
         e.reset();
     }
