@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SETUP = ./scripts/setup
 
-.PHONY: run test build release asan bench clean smoke
+.PHONY: run test build release asan bench clean smoke check-format format lint
 
 run: release
 	./build/release/eggclimb $(ARGS)
@@ -18,13 +18,27 @@ asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-test: asan release
+# The format check comes first: it takes seconds and fails before a long build.
+test: check-format asan release
 	ctest --preset asan -j $(JOBS)
 	./scripts/test-release
 
 bench: release
 	cmake --build --preset release -j $(JOBS)
 	./scripts/run-benchmarks
+
+check-format:
+	$(SETUP)
+	./scripts/check-format
+
+format:
+	./scripts/check-format --fix
+
+# clang-tidy over every unit (.clang-tidy); slow, so not part of `make test`.
+lint:
+	$(SETUP)
+	cmake --preset lint
+	cmake --build --preset lint -j $(JOBS)
 
 clean:
 	rm -rf build

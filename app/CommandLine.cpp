@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/LevelPictureCommands.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -114,6 +116,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     auto* save = cli.add_subcommand("save", "Read or write a save file (show PATH | write PATH JSON)");
     addOperands(save, saveArgs, "command", "path", "json");
     auto* check = cli.add_subcommand("check-assets", "Validate every asset file");
+    LevelPictureArgs pictures;
+    addLevelPictureCommands(cli, pictures);
     cli.require_subcommand(0, 1);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -141,6 +145,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (*check) {
         result.command = CommandLine::Command::CheckAssets;
         checkCommand(given, "check-assets", {"--assets"}, result.errors);
+    } else if (pictures.chosen()) {
+        const bool one = pictures.renderTemplate->parsed();
+        result.command = one ? CommandLine::Command::RenderTemplate : CommandLine::Command::LevelSheet;
+        result.args = one ? std::vector<std::string>{pictures.templateId, pictures.out}
+                          : std::vector<std::string>{pictures.out};
+        result.colliders = pictures.colliders;
+        checkCommand(given, one ? "render-template" : "level-sheet", {"--assets"}, result.errors);
     } else {
         checkRanges(given, result.options, result.errors);
         checkMode(given, result.options, result.errors);

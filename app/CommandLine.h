@@ -10,10 +10,11 @@
 namespace app {
 
 struct CommandLine {
-    enum class Command { Run, Prefs, Save, CheckAssets };
+    enum class Command { Run, Prefs, Save, CheckAssets, RenderTemplate, LevelSheet };
     Command command = Command::Run;
     AppOptions options;
-    std::vector<std::string> args; // the operands of prefs and save
+    std::vector<std::string> args; // the operands of prefs and save, render-template and level-sheet
+    bool colliders = false;        // render-template, level-sheet: outline the colliders
     // Set when the program should stop at once: 0 after --help, 2 for a mistake.
     std::optional<int> exitCode;
     std::string output;                // --help text, for stdout

@@ -4,9 +4,9 @@
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsCommand.h"
 #include "game/checks/AssetChecker.h"
+#include "game/level/LevelAssetCheck.h"
 #include "game/save/SaveFileTool.h"
 
 #ifdef EGGCLIMB_HAVE_SDL
@@ -18,9 +18,7 @@
 namespace app {
 
 int runPrefs(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
-    engine::Preferences prefs(dataDir / "prefs.json");
-    prefs.load();
-    return engine::runPrefsCommand(args, prefs, std::cout, std::cerr);
+    return engine::runPrefsCommand(args, dataDir, std::cout, std::cerr);
 }
 
 int runSave(const std::vector<std::string>& args) {
@@ -47,8 +45,14 @@ int runCheckAssets(const AssetPaths& assets) {
     for (const game::checks::AssetProblem& p : report.problems())
         std::cerr << (p.severity == game::checks::Severity::Error ? "error: " : "warning: ") << p.text
                   << '\n';
-    std::cout << "check-assets: " << report.errors() << " error(s), " << report.warnings() << " warning(s)\n";
-    return report.errors() == 0 ? 0 : 1;
+    // The level: every chunk the fixtures list, held to the chunk contract.
+    const game::LevelCheckResult level = game::checkLevelAssets(*engine);
+    for (const std::string& p : level.problems)
+        std::cerr << "error: " << p << '\n';
+    const std::size_t errors = report.errors() + level.problems.size();
+    std::cout << "check-assets: " << level.summary() << ", " << errors << " error(s), " << report.warnings()
+              << " warning(s)\n";
+    return errors == 0 ? 0 : 1;
 }
 
 } // namespace app

@@ -1,21 +1,18 @@
 #pragma once
 // --quick-start: starts a run as the menu's play button would, once the game scene is up, and
-// again after every reload of it (a restart), until the main menu does it.
+// again each time the game scene is loaded anew (a restart).
 #include "engine/core/ISystem.h"
-#include "engine/scene/Ref.h"
-
-namespace game {
-class Game;
-}
+#include "game/GameSetup.h"
 
 namespace app {
 
 class QuickStartSystem : public engine::ISystem {
 public:
-    void beforeUpdate(engine::Engine& engine) override;
+    explicit QuickStartSystem(bool devChunks = false) : starter_(devChunks) {}
+    void beforeUpdate(engine::Engine& engine) override { starter_.poll(engine); }
 
 private:
-    engine::Ref<game::Game> startedFor_; // the game scene's Game the last run was started for
+    game::QuickStarter starter_;
 };
 
 } // namespace app

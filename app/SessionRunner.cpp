@@ -268,7 +268,7 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     // A recorded session meets the SDK's answers at once, as its replay will.
     o.sdkInline = headless || !options.recordFile.empty();
     auto engine = createGameEngine(o, assets, dataDir, !headless);
-    if (o.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>());
+    if (o.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>(o.dev));
     if (o.dev) engine->addSystem(std::make_unique<DevKeysSystem>());
     SessionRecorder* recorder = nullptr;
     if (!headless) {

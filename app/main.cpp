@@ -2,6 +2,7 @@
 #include "app/AssetLocator.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/LevelPictures.h"
 #include "app/SessionRunner.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/log/LogSetup.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line.command == Command::CheckAssets) return app::runCheckAssets(assets);
+    if (line.command == Command::RenderTemplate)
+        return app::runRenderTemplate(assets, line.args.at(0), line.args.at(1), line.colliders);
+    if (line.command == Command::LevelSheet) return app::runLevelSheet(assets, line.args.at(0), line.colliders);
 
     engine::DataDirectory(dataDir).ensureExists();
     engine::log::LogSetup::configure(dataDir, options.logToStderr);

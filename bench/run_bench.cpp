@@ -1,8 +1,10 @@
 // The run core's per-frame cost and the save write.
 //
 // Goals: one frame of the game scene with 200 eggs laid at most 30 µs of simulation, with the
-// per-frame tag lookups and log lines (into the game's log file) included; a save write without
-// the disk flush under 20 µs.
+// per-frame tag lookups and log lines (into the game's log file) included; a save at most 20 µs of
+// main-thread time (the file write and its flush run on the writer thread).
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogSetup.h"
 #include "engine/scene/World.h"
@@ -88,20 +90,24 @@ void gameSceneFrameWith200EggsStanding(benchmark::State& state) {
 }
 BENCHMARK(gameSceneFrameWith200EggsStanding)->Unit(benchmark::kMicrosecond);
 
-// The whole save path of the game (mirror, log line, encode, temporary file, rename), minus the
-// flush to the disk.
-void savePlayerWithoutFlush(benchmark::State& state) {
+// What a save costs the frame: mirror, log lines, encode and the hand-over to the writer thread,
+// which meanwhile writes, flushes and renames the file (a newer record replaces one still waiting).
+void saveOnTheMainThread(benchmark::State& state) {
     const GameLog log;
     auto e = makeEngine();
     std::filesystem::create_directories(benchDirectory());
     game::SaveData& save = e->world().createObject("SaveData").addComponent<game::SaveData>();
     game::Game::bestScore = 48210;
     game::Game::allCoins = 2304;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game::Savesystem::savePlayer(save, false));
+    for (auto _ : state) {
+        save.save();
+        e->files().report();
+    }
+    e->files().finish();
+    state.counters["lastSaveOk"] = e->files().lastWritesOk().value_or(false) ? 1 : 0;
     e->shutdown();
 }
-BENCHMARK(savePlayerWithoutFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(saveOnTheMainThread)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "game/Names.h"
 #include "game/audio/GameAudioComponents.h"
@@ -8,9 +9,11 @@
 #include "game/death/DeathTally.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/level/obstacleLoader.h"
 #include "game/run/Game.h"
 #include "game/run/RunComponents.h"
 #include "game/save/SaveComponents.h"
+#include "game/save/SaveNotice.h"
 
 namespace game {
 
@@ -33,22 +36,40 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["height"] = chicken->transform().position().y;
     else
         summary["height"] = nullptr;
+<<<<<<< HEAD
     if (const DeathTally* tally = DeathTally::of(engine)) {
         summary["deaths"] = tally->deaths;
         summary["deathCauses"] = tally->deathCauses;
         summary["revives"] = tally->revives;
         summary["restarts"] = tally->restarts;
     }
+=======
+    // What the HUD tells the player about saving; absent while saves go through.
+    if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())
+        summary["saveNotice"] = notice;
+>>>>>>> main
 }
 
-// What pressing play does for the run core: the climb may begin once the game scene has
-// loaded its save.
-bool quickStart(engine::Engine& engine) {
-    if (engine.scenes().activeSceneName() != "Game" || !Game::saveLoadFinished) return false;
-    if (!engine.world().findObjectOfType<Game>()) return false;
+// What pressing play does for the run and the level: the climb may begin once the game scene
+// has loaded its save, and the first chunk is placed.
+engine::GameObject* quickStart(engine::Engine& engine, bool devChunks) {
+    if (engine.scenes().activeSceneName() != "Game" || !Game::saveLoadFinished) return nullptr;
+    Game* game = engine.world().findObjectOfType<Game>();
+    if (!game) return nullptr;
     Game::started = true;
     Game::paused = false;
-    return true;
+    if (obstacleLoader* loader = engine.world().findObjectOfType<obstacleLoader>()) {
+        loader->firstSpawn(engine.random().range(0, obstacleLoader::starterChoices));
+        if (devChunks) loader->devSpawn();
+    } else {
+        engine::log::error("Quick start: the scene has no obstacleLoader; the run starts without a level");
+    }
+    return &game->gameObject();
+}
+
+void QuickStarter::poll(engine::Engine& engine) {
+    // A reload destroys the Game object the run was started on.
+    if (!started_) started_ = quickStart(engine, devChunks_);
 }
 
 } // namespace game

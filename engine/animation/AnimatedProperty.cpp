@@ -6,13 +6,14 @@
 namespace engine::animation {
 namespace {
 
-constexpr std::array<std::pair<AnimatedProperty, std::string_view>, 12> kNames{{
+constexpr std::array<std::pair<AnimatedProperty, std::string_view>, 13> kNames{{
     {AnimatedProperty::LocalPositionX, "localPosition.x"},
     {AnimatedProperty::LocalPositionY, "localPosition.y"},
     {AnimatedProperty::LocalPositionZ, "localPosition.z"},
     {AnimatedProperty::LocalScaleX, "localScale.x"},
     {AnimatedProperty::LocalScaleY, "localScale.y"},
     {AnimatedProperty::LocalScaleZ, "localScale.z"},
+    {AnimatedProperty::LocalRotationZ, "localEulerAngles.z"},
     {AnimatedProperty::ColorR, "color.r"},
     {AnimatedProperty::ColorG, "color.g"},
     {AnimatedProperty::ColorB, "color.b"},

@@ -12,6 +12,7 @@ enum class AnimatedProperty {
     LocalScaleX,
     LocalScaleY,
     LocalScaleZ,
+    LocalRotationZ, // Euler angle about z, degrees
     ColorR,
     ColorG,
     ColorB,

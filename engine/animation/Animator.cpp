@@ -13,7 +13,9 @@ void Animator::reflect(TypeBuilder<Animator>& t) {
     t.field("controller", &Animator::controller).field("unscaledTime", &Animator::unscaledTime);
 }
 
-void Animator::onCreate() { ensureRuntime(); }
+void Animator::onCreate() {
+    ensureRuntime();
+}
 
 // Switching the object back on starts the controller from its default state.
 void Animator::onEnable() {
@@ -41,7 +43,9 @@ void Animator::resetTrigger(std::string_view name) {
 void Animator::setBool(std::string_view name, bool value) {
     if (runtime_) runtime_->setBool(name, value);
 }
-bool Animator::getBool(std::string_view name) const { return runtime_ && runtime_->getBool(name); }
+bool Animator::getBool(std::string_view name) const {
+    return runtime_ && runtime_->getBool(name);
+}
 
 animation::AnimatorStateInfo Animator::currentState(std::size_t layer) const {
     return runtime_ ? runtime_->currentState(layer) : animation::AnimatorStateInfo{};
@@ -110,15 +114,33 @@ void Animator::onProperty(const animation::PropertyBinding& binding, const anima
     }
     const float* f = std::get_if<float>(&value);
     if (!f) return;
+    if (binding.property == P::LocalRotationZ) {
+        Vec3 e = target->localEulerAngles();
+        e.z = *f;
+        target->setLocalEulerAngles(e);
+        return;
+    }
     Vec3 p = target->localPosition();
     Vec3 s = target->localScale();
     switch (binding.property) {
-    case P::LocalPositionX: p.x = *f; break;
-    case P::LocalPositionY: p.y = *f; break;
-    case P::LocalPositionZ: p.z = *f; break;
-    case P::LocalScaleX: s.x = *f; break;
-    case P::LocalScaleY: s.y = *f; break;
-    case P::LocalScaleZ: s.z = *f; break;
+    case P::LocalPositionX:
+        p.x = *f;
+        break;
+    case P::LocalPositionY:
+        p.y = *f;
+        break;
+    case P::LocalPositionZ:
+        p.z = *f;
+        break;
+    case P::LocalScaleX:
+        s.x = *f;
+        break;
+    case P::LocalScaleY:
+        s.y = *f;
+        break;
+    case P::LocalScaleZ:
+        s.z = *f;
+        break;
     default: {
         for (const auto& c : object.components()) {
             auto* v = dynamic_cast<IAnimatedVisual*>(c.get());

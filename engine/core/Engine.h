@@ -4,6 +4,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/ISystem.h"
+#include "engine/files/DataLock.h"
+#include "engine/files/FileWriter.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
@@ -29,8 +31,8 @@ class TemplateRef;
 
 struct EngineConfig {
     std::filesystem::path assetsRoot;
-    std::filesystem::path dataDir;    // persistent data (preferences, saves); empty: nothing is stored
-    std::filesystem::path soundsDir;  // generated sound files
+    std::filesystem::path dataDir;   // persistent data (preferences, saves); empty: nothing is stored
+    std::filesystem::path soundsDir; // generated sound files
     float fixedStep = 0.02f;
     int maxFixedStepsPerFrame = 8;
 };
@@ -52,6 +54,10 @@ public:
     IAudioDevice& audio() { return *audio_; }
     Random& random() { return random_; }
     Preferences& prefs() { return *prefs_; }
+    // The save writer thread: persistent files are written through it.
+    FileWriter& files() { return *files_; }
+    // Whether this engine holds the data folder's lock (false with no data folder).
+    bool holdsDataLock() const { return dataLock_.held(); }
     IClock& clock() { return *clock_; }
     // This engine's typed event bus; subscriptions tied to one of its objects end with it.
     EventBus& events() { return *events_; }
@@ -66,21 +72,23 @@ public:
     void setAudioDevice(IAudioDevice* device);
     IRenderer& renderer() { return *renderer_; }
     void addSystem(std::unique_ptr<ISystem> system);
-    template <class T>
-    T* system() const {
+    template <class T> T* system() const {
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
 
     // Creates a template's objects at a world position and rotation, under a parent.
-    GameObject* instantiate(const TemplateRef& t, Vec3 position, Vec3 rotation = {}, Transform* parent = nullptr);
-    GameObject* instantiate(const Template& t, Vec3 position, Vec3 rotation = {}, Transform* parent = nullptr);
+    GameObject* instantiate(const TemplateRef& t, Vec3 position, Vec3 rotation = {},
+                            Transform* parent = nullptr);
+    GameObject* instantiate(const Template& t, Vec3 position, Vec3 rotation = {},
+                            Transform* parent = nullptr);
     GameObject* instantiate(const Template& t);
 
     // One frame of `realDelta` seconds, in the fixed order of docs/engine.md.
     void frame(float realDelta);
-    // Application lifecycle from the platform.
+    // Application lifecycle from the platform: pausing (going to the background) waits for the
+    // pending writes, since the process may not come back.
     void pause(bool paused);
     // Quit hooks, then destroy hooks of every object; the engine is inert afterwards.
     void shutdown();
@@ -100,6 +108,8 @@ private:
     IAudioDevice* audio_;
     std::vector<std::unique_ptr<ISystem>> systems_;
     Random random_;
+    DataLock dataLock_;
+    std::unique_ptr<FileWriter> files_;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<IClock> systemClock_;
     IClock* clock_;

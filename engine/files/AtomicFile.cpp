@@ -3,16 +3,34 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace engine {
 namespace {
 
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+constexpr std::size_t kTemporarySuffixLength = 6; // the XXXXXX of mkstemp
+
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
+
+// Closes the descriptor on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 std::string describeErrno(const std::string& what, const std::filesystem::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
@@ -49,9 +67,13 @@ std::filesystem::path directoryOf(const std::filesystem::path& path) {
 } // namespace
 
 bool AtomicFile::replaceFile(const std::filesystem::path& path, std::string_view bytes, bool flush,
-                             std::string* error) {
+                             std::string* error, int* errorNumber) {
+    int ignored = 0;
+    int& failure = errorNumber ? *errorNumber : ignored;
+    failure = 0;
     if (path.filename().empty()) {
         setError(error, "no file name in '" + path.string() + "'");
+        failure = EINVAL;
         return false;
     }
     const std::filesystem::path directory = directoryOf(path);
@@ -60,21 +82,28 @@ bool AtomicFile::replaceFile(const std::filesystem::path& path, std::string_view
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
+        failure = errno;
         setError(error, describeErrno("cannot create a temporary file for", path));
         return false;
     }
     const std::filesystem::path temporary(name.data());
     bool ok = writeAll(fd, bytes);
-    if (!ok) setError(error, describeErrno("cannot write", temporary));
+    if (!ok) {
+        failure = errno;
+        setError(error, describeErrno("cannot write", temporary));
+    }
     if (ok && flush && ::fsync(fd) != 0) {
+        failure = errno;
         setError(error, describeErrno("cannot flush", temporary));
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
+        failure = errno;
         setError(error, describeErrno("cannot close", temporary));
         ok = false;
     }
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = errno;
         setError(error, describeErrno("cannot rename over", path));
         ok = false;
     }
@@ -87,35 +116,56 @@ bool AtomicFile::replaceFile(const std::filesystem::path& path, std::string_view
 }
 
 bool AtomicFile::replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                             bool flush, std::string* error) {
+                             bool flush, std::string* error, int* errorNumber) {
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return replaceFile(path, view, flush, error);
+    return replaceFile(path, view, flush, error, errorNumber);
 }
 
 std::optional<std::string> AtomicFile::readFile(const std::filesystem::path& path, std::size_t maxBytes,
                                                 std::string* error) {
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; the type is checked on the open file.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         setError(error, path.string() + " is missing or not a regular file");
         return std::nullopt;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (code) {
-        setError(error, "cannot read the size of " + path.string() + ": " + code.message());
-        return std::nullopt;
-    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > maxBytes) {
         setError(error, path.string() + " is " + std::to_string(size) + " bytes, more than the limit of " +
                             std::to_string(maxBytes));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        setError(error, "cannot read " + path.string());
-        return std::nullopt;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            setError(error, describeErrno("cannot read", path));
+            return std::nullopt;
+        }
+        done += static_cast<std::size_t>(got);
     }
     return bytes;
+}
+
+bool AtomicFile::isTemporaryName(std::string_view fileName) {
+    const std::size_t at = fileName.rfind(kTemporaryInfix);
+    return at != std::string_view::npos && at > 0 &&
+           fileName.size() - at - kTemporaryInfix.size() == kTemporarySuffixLength;
+}
+
+int AtomicFile::removeLeftovers(const std::filesystem::path& directory) {
+    int removed = 0;
+    std::error_code code;
+    for (std::filesystem::directory_iterator it(directory, code), end; !code && it != end;
+         it.increment(code)) {
+        std::error_code typeCode;
+        if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(typeCode)) continue;
+        if (std::filesystem::remove(it->path(), typeCode)) ++removed;
+    }
+    return removed;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/log/LogSetup.h"
 
+#include "engine/log/HoldableFileSink.h"
+
 #include <spdlog/async.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -32,9 +34,10 @@ FileSinkResult makeFileSink(const LogSetup::Settings& settings) {
     const std::size_t maxFiles = std::min(settings.maxFiles, kMaxFiles);
     try {
         // Rotating on open keeps the previous session whole in eggclimb.1.log.
-        return {
-            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), maxBytes, maxFiles, true),
-            {}};
+        // The sink below is written by one logger thread; the holdable wrapper does the locking.
+        auto file =
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), maxBytes, maxFiles, true);
+        return {std::make_shared<HoldableFileSink>(std::move(file)), {}};
     } catch (const spdlog::spdlog_ex& failure) {
         return {nullptr, failure.what()};
     }
@@ -58,7 +61,28 @@ void install(std::shared_ptr<spdlog::logger> logger) {
     spdlog::set_default_logger(std::move(logger));
 }
 
+HoldableFileSink* holdableSink() {
+    spdlog::logger* logger = spdlog::default_logger_raw();
+    if (!logger) return nullptr;
+    for (const spdlog::sink_ptr& sink : logger->sinks())
+        if (auto* holdable = dynamic_cast<HoldableFileSink*>(sink.get())) return holdable;
+    return nullptr;
+}
+
 } // namespace
+
+void LogSetup::holdFile(const std::string& reason) {
+    if (HoldableFileSink* sink = holdableSink()) sink->hold(reason);
+}
+
+void LogSetup::resumeFile() {
+    if (HoldableFileSink* sink = holdableSink()) sink->release();
+}
+
+bool LogSetup::fileHeld() {
+    HoldableFileSink* sink = holdableSink();
+    return sink && sink->held();
+}
 
 bool LogSetup::configure(const std::filesystem::path& dataDir, bool toStderr) {
     Settings settings;

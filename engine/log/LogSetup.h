@@ -4,6 +4,7 @@
 // to spdlog's default console logger.
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 namespace engine::log {
 
@@ -30,6 +31,12 @@ public:
     static bool configure(const Settings& settings);
     // Pushes buffered lines to the file (the file is also flushed every second and on errors).
     static void flush();
+    // Stops writing the log file (lines are counted and dropped), so that a full disk keeps its
+    // space for the saves; says so once on stderr. resumeFile() writes the count and goes on.
+    // The file holds itself too when it cannot be written for lack of space.
+    static void holdFile(const std::string& reason);
+    static void resumeFile();
+    static bool fileHeld();
     // Writes every queued line, closes the file and sends later lines to stderr.
     static void shutdown();
 };

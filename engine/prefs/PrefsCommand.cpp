@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsCommand.h"
 
+#include "engine/files/DataLock.h"
 #include "engine/prefs/Preferences.h"
 
 #include <nlohmann/json.hpp>
@@ -42,16 +43,20 @@ int show(Preferences& prefs, std::ostream& out) {
 }
 
 int get(Preferences& prefs, const std::string& key, std::ostream& out, std::ostream& err) {
-    const nlohmann::json all = prefs.toJson();
-    const auto found = all.find(key);
-    if (found == all.end()) {
-        err << "prefs: no key '" << key << "'\n";
+    if (!prefs.hasKey(key)) {
+        err << "prefs: no key '" << key << "'";
+        if (const auto aside = prefs.findInAsideCopies(key))
+            err << " in the store; only the set-aside copy " << aside->first.string()
+                << " holds it: " << aside->second;
+        err << "\n";
         return kFailed;
     }
-    if (found->is_string())
-        out << found->get<std::string>() << "\n";
+    if (const std::optional<std::string> kept = prefs.keptJson(key))
+        out << *kept << "\n";
+    else if (prefs.getInt(key, 0) == prefs.getInt(key, 1))
+        out << prefs.getInt(key) << "\n";
     else
-        out << found->get<int>() << "\n";
+        out << prefs.getString(key) << "\n";
     return kDone;
 }
 
@@ -89,6 +94,32 @@ int runPrefsCommand(const std::vector<std::string>& args, Preferences& prefs, st
     if (command == "get") return get(prefs, args[1], out, err);
     if (command == "set") return set(prefs, args[1], args[2], err);
     return remove(prefs, args[1], err);
+}
+
+int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
+                    std::ostream& out, std::ostream& err) {
+    const bool readOnly = !args.empty() && (args[0] == "show" || args[0] == "get");
+    Preferences prefs(dataDir / Preferences::fileName);
+    if (readOnly) {
+        // A command that only reads leaves an unusable store where it is.
+        if (!prefs.load(false)) {
+            err << "prefs: " << prefs.file().string() << " is unusable (" << prefs.loadProblem()
+                << "); nothing was changed\n";
+            return kFailed;
+        }
+        return runPrefsCommand(args, prefs, out, err);
+    }
+    // Held to the end of the write, so that no game starts on the folder in between.
+    const DataLock lock = DataLock::acquireIfPresent(dataDir);
+    if (!lock.held()) {
+        err << "prefs: a running game holds " << dataDir.string()
+            << "; quit it first, or its next save would undo this change\n";
+        return kFailed;
+    }
+    if (!prefs.load())
+        err << "prefs: " << prefs.file().string() << " was unusable (" << prefs.loadProblem()
+            << "); it has been set aside and a new store is started\n";
+    return runPrefsCommand(args, prefs, out, err);
 }
 
 } // namespace engine

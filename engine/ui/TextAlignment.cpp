@@ -23,7 +23,8 @@ std::optional<TextAlignment> textAlignmentFromName(std::string_view name) {
 
 Vec2 alignmentFractions(TextAlignment a) {
     const int i = static_cast<int>(a);
-    return {0.5f * static_cast<float>(i % 3), 1.0f - 0.5f * static_cast<float>(i / 3)};
+    const int column = i % 3, row = i / 3;
+    return {0.5f * static_cast<float>(column), 1.0f - 0.5f * static_cast<float>(row)};
 }
 
 } // namespace engine

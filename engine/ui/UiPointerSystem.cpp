@@ -50,6 +50,7 @@ bool UiPointerSystem::handlesPointer(const GameObject& object) const {
         if (dynamic_cast<const RectTransform*>(p) || dynamic_cast<const Image*>(p) ||
             dynamic_cast<const Text*>(p) || dynamic_cast<const Canvas*>(p))
             continue;
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): an object holds no null component
         if (p->typeInfo() &&
             std::find(passive_.begin(), passive_.end(), p->typeInfo()->name) != passive_.end())
             continue;

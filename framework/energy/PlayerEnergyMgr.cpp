@@ -11,6 +11,7 @@
 #include "framework/save/TimeStampTool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace PkTools {
@@ -30,7 +31,35 @@ std::int32_t wholeUnits(float units) {
     return static_cast<std::int32_t>(units);
 }
 
+// A device clock set back by up to this much keeps its debt, as the offline rule says; a stored
+// stamp or timer further out is not a clock correction but a broken record.
+constexpr std::int64_t kMaxClockBackSeconds = 366LL * 24 * 60 * 60;
+
 } // namespace
+
+void PlayerEnergyMgr::BringIntoRange() {
+    SavePlayerEnergy& e = *_savePlayerEnergy;
+    const std::int32_t maxEnergy = std::max(_configPlayerEnergy->maxEnergy, 0);
+    if (e.energy < 0 || e.energy > maxEnergy) {
+        const std::int32_t fixed = std::clamp(e.energy, 0, maxEnergy);
+        engine::log::error("PlayerEnergyMgr: stored energy {0} is outside 0 to {1}; set to {2}", e.energy,
+                           maxEnergy, fixed);
+        e.energy = fixed;
+    }
+    const auto interval = static_cast<float>(_configPlayerEnergy->recoveryInterval);
+    if (!std::isfinite(e.saveTimer) || e.saveTimer > interval ||
+        e.saveTimer < -static_cast<float>(kMaxClockBackSeconds)) {
+        engine::log::error("PlayerEnergyMgr: stored timer {0} is out of range; set to 0", e.saveTimer);
+        e.saveTimer = 0;
+    }
+    const std::int64_t now = TimeStampTool::GetTimeStampSecond();
+    if (e.offlineTimeStamp < 0 || e.offlineTimeStamp > now + kMaxClockBackSeconds) {
+        const std::int64_t fixed = e.offlineTimeStamp < 0 ? 0 : now;
+        engine::log::error("PlayerEnergyMgr: stored time stamp {0} is out of range; set to {1}",
+                           e.offlineTimeStamp, fixed);
+        e.offlineTimeStamp = fixed;
+    }
+}
 
 void PlayerEnergyMgr::OnInit() {
     _configPlayerEnergy = ConfigPlayerEnergy::Instance();
@@ -43,6 +72,7 @@ void PlayerEnergyMgr::OnInit() {
                                                : "ConfigPlayerEnergy");
         return;
     }
+    BringIntoRange();
     OfflineAddEnergy();
     _updateTimer = true;
 }

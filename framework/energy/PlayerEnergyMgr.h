@@ -31,6 +31,9 @@ protected:
 
 private:
     void OnUpdateEnergyRecoverTimer();
+    // A stored record outside the rules (energy beyond 0..max, a timer or stamp no clock gives)
+    // is brought back into range with an error line, so that recovery never stalls for good.
+    void BringIntoRange();
     void OfflineAddEnergy();
     // The record, while the save manager that holds it lives.
     SavePlayerEnergy* Record() const;

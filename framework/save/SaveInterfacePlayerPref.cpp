@@ -7,6 +7,9 @@
 #include "framework/save/SaveGameJson.h"
 #include "framework/save/SaveMgr.h"
 
+#include <optional>
+#include <vector>
+
 namespace PkTools {
 
 void SaveInterfacePlayerPref::Save() {
@@ -28,6 +31,20 @@ SaveGameData SaveInterfacePlayerPref::Load() {
         engine::log::error("{0} not read: no preferences store installed", ConstKey::KeyGameSave);
         return SaveGameData::CreateNew();
     }
+    // A stored number or object is not ours to drop: it is kept before the new record replaces it.
+    if (const std::optional<std::string> other = prefs->keptJson(ConstKey::KeyGameSave)) {
+        engine::log::error("{0} is not a text but {1}; starting from a new record", ConstKey::KeyGameSave,
+                           *other);
+        KeepUnreadable(*other);
+        return SaveGameData::CreateNew();
+    }
+    if (prefs->hasKey(ConstKey::KeyGameSave) && !prefs->holdsText(ConstKey::KeyGameSave)) {
+        const std::string number = std::to_string(prefs->getInt(ConstKey::KeyGameSave));
+        engine::log::error("{0} is not a text but {1}; starting from a new record", ConstKey::KeyGameSave,
+                           number);
+        KeepUnreadable(number);
+        return SaveGameData::CreateNew();
+    }
     const std::string text = prefs->getString(ConstKey::KeyGameSave, "");
     if (text.empty()) return SaveGameData::CreateNew();
     SaveGameJson::ReadResult read = SaveGameJson::Read(text);
@@ -41,14 +58,28 @@ SaveGameData SaveInterfacePlayerPref::Load() {
     return std::move(*read.data);
 }
 
+std::string SaveInterfacePlayerPref::UnreadableKey(int number) {
+    std::string key = ConstKey::KeyGameSaveUnreadable;
+    return number <= 1 ? key : key + "." + std::to_string(number);
+}
+
+// An older copy is never overwritten: the new one is added after it (the same text twice is
+// kept once), and past a few copies the oldest is dropped. Copies stay numbered from 1, oldest first.
 void SaveInterfacePlayerPref::KeepUnreadable(const std::string& text) {
     engine::Preferences* prefs = Services::Current().prefs;
-    const std::string older = prefs->getString(ConstKey::KeyGameSaveUnreadable, "");
-    if (!older.empty() && older != text)
-        engine::log::error("{0}: an older unreadable copy is replaced", ConstKey::KeyGameSaveUnreadable);
-    prefs->setString(ConstKey::KeyGameSaveUnreadable, text);
-    engine::log::error("{0}: the stored text is kept under \"{1}\"", ConstKey::KeyGameSave,
-                       ConstKey::KeyGameSaveUnreadable);
+    std::vector<std::string> copies;
+    for (int n = 1; n <= static_cast<int>(kMaxUnreadableCopies) + 1; ++n)
+        if (prefs->hasKey(UnreadableKey(n))) copies.push_back(prefs->getString(UnreadableKey(n), ""));
+    if (!copies.empty() && copies.back() == text) return;
+    copies.push_back(text);
+    if (copies.size() > kMaxUnreadableCopies)
+        copies.erase(copies.begin(), copies.end() - static_cast<std::ptrdiff_t>(kMaxUnreadableCopies));
+    for (int n = 1; n <= static_cast<int>(kMaxUnreadableCopies) + 1; ++n)
+        prefs->deleteKey(UnreadableKey(n));
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        prefs->setString(UnreadableKey(static_cast<int>(i) + 1), copies[i]);
+    engine::log::error("{0}: the stored value is kept under \"{1}\"", ConstKey::KeyGameSave,
+                       UnreadableKey(static_cast<int>(copies.size())));
 }
 
 } // namespace PkTools

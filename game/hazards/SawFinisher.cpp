@@ -3,11 +3,21 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/World.h"
 #include "game/hazards/IFalling.h"
+#include "game/hazards/SawSpawner.h"
+#include "game/level/ChunkLookup.h"
 
 namespace game {
 
 void SawFinisher::reflect(engine::TypeBuilder<SawFinisher>& t) {
     t.field("LeaveAnim", &SawFinisher::LeaveAnim);
+}
+
+void SawFinisher::onStart() {
+    if (LeaveAnim) return;
+    engine::GameObject* chunk = owningChunk(gameObject());
+    const SawSpawner* section = chunk ? chunk->getComponentInChildren<SawSpawner>() : nullptr;
+    LeaveAnim =
+        animatorNamed(world(), section && section->SawBelow ? "WarningsBelow" : "Warnings", "SawFinisher");
 }
 
 void SawFinisher::onTriggerEnter(engine::Collider2D& other) {

@@ -1,6 +1,9 @@
 #include "game/level/obstacleLoader.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/level/ChunkPlacement.h"
 
 namespace game {
@@ -9,6 +12,7 @@ void obstacleLoader::reflect(engine::TypeBuilder<obstacleLoader>& t) {
     t.field("Chunks", &obstacleLoader::Chunks)
         .field("Spawn", &obstacleLoader::Spawn)
         .field("Holder", &obstacleLoader::Holder)
+        .field("DevChunks", &obstacleLoader::DevChunks)
         .method("firstSpawn", &obstacleLoader::firstSpawn);
 }
 
@@ -25,7 +29,26 @@ void obstacleLoader::firstSpawn(int Random) {
                            ((Random % count) + count) % count);
         Random = ((Random % count) + count) % count;
     }
-    placeChunk(engine(), Chunks[static_cast<std::size_t>(Random)], *Spawn.get(), Holder.get(), "obstacleLoader");
+    placeChunk(engine(), Chunks[static_cast<std::size_t>(Random)], *Spawn.get(), Holder.get(),
+               "obstacleLoader");
+}
+
+} // namespace game
+
+namespace game {
+
+void obstacleLoader::devSpawn() {
+    std::vector<engine::GameObject*> bounds;
+    for (const engine::TemplateRef& chunk : DevChunks) {
+        world().findAllWithTag("ChunkBound", bounds);
+        if (bounds.empty() || !Spawn) {
+            engine::log::error("obstacleLoader: no chunk to stack the development chunks on");
+            return;
+        }
+        // Lookups list the newest last; the sequencer moves the point the same way.
+        Spawn->setPosition({0, bounds.back()->transform().position().y, 0});
+        placeChunk(engine(), chunk, *Spawn.get(), Holder.get(), "obstacleLoader");
+    }
 }
 
 } // namespace game

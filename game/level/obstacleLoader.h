@@ -11,14 +11,17 @@ namespace game {
 
 class obstacleLoader : public engine::Component {
 public:
-    std::vector<engine::TemplateRef> Chunks; // the starter chunks, at least three
-    engine::TransformRef Spawn;              // where the first chunk goes
-    engine::TransformRef Holder;             // its parent
+    std::vector<engine::TemplateRef> Chunks;    // the starter chunks, at least three
+    engine::TransformRef Spawn;                 // where the first chunk goes
+    engine::TransformRef Holder;                // its parent
+    std::vector<engine::TemplateRef> DevChunks; // development chunks, placed only on request
 
     static constexpr int starterChoices = 3; // the menu draws the index from [0, 3)
 
     // Places Chunks[Random]; the run counters stay as they are.
     void firstSpawn(int Random);
+    // Stacks DevChunks on the newest chunk (development runs only; players never get them).
+    void devSpawn();
 
     static void reflect(engine::TypeBuilder<obstacleLoader>& t);
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A plain score and egg read-out for the climb, until the game's own score display takes over.
+// A plain score and egg read-out for the climb, until the game's own score display takes over;
+// a second line tells the player when progress cannot be saved.
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -7,6 +7,8 @@
 #include "game/run/Game.h"
 #include "game/save/Savesystem.h"
 
+#include <algorithm>
+
 namespace game {
 
 void SaveData::reflect(engine::TypeBuilder<SaveData>& t) {
@@ -51,9 +53,17 @@ void SaveData::save() {
 void SaveData::onUpdate() {
     if (!Game::saveLoadFinished) return;
     timer += engine().time().deltaTime();
+    // The write runs on the writer thread; when it reports a failure, the timer is as if it had
+    // never been reset, so the next frame tries again.
+    if (Savesystem::lastWriteFailed(engine(), periodicTicket_)) {
+        periodicTicket_ = 0;
+        timer = std::max(timer, savePeriod);
+    }
     UpdateSaveObject();
-    // A failed write keeps the timer running, so the next frame tries again.
-    if (timer >= savePeriod && Game::started && Savesystem::savePlayer(*this)) timer = 0;
+    if (timer >= savePeriod && Game::started) {
+        periodicTicket_ = Savesystem::savePlayer(*this);
+        if (periodicTicket_ != 0) timer = 0;
+    }
 }
 
 // Resuming writes too: the flag is not looked at.

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "game/save/PlayerData.h"
 
+#include <cstdint>
+
 namespace game {
 
 class SaveData : public engine::Component {
@@ -37,6 +39,7 @@ private:
     void UpdateSaveObject();
 
     float timer = 0;
+    std::uint64_t periodicTicket_ = 0; // the periodic write in flight, 0: none
 };
 
 // The file record of a save component's fields (the record's one way of being made).

@@ -1,17 +1,16 @@
 #include "game/save/SaveFileTool.h"
 
 #include "engine/files/AtomicFile.h"
+#include "engine/files/DataLock.h"
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
 #include "game/save/PlayerDataLayout.h"
+#include "game/save/Savesystem.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -28,34 +27,10 @@ using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::s
 constexpr int exitOk = 0;
 constexpr int exitWriteFailed = 1;
 constexpr int exitBadInput = 2;
-// Real save files are a few hundred bytes.
-constexpr std::size_t maxSaveFileSize = 1 << 20;
 
 constexpr std::string_view nanText = "NaN";
 constexpr std::string_view infinityText = "Infinity";
 constexpr std::string_view minusInfinityText = "-Infinity";
-
-bool readSmallFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    char chunk[4096];
-    while (in && bytes.size() <= maxSaveFileSize) {
-        in.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    if (bytes.size() > maxSaveFileSize) {
-        error = path + " is larger than " + std::to_string(maxSaveFileSize) + " bytes, not a save file";
-        return false;
-    }
-    return true;
-}
 
 // nlohmann prints floats with Grisu2, which now and then is not the shortest text (1.0790001e+09 for
 // 1.079e+09); std::to_chars always is. "-0" would read back as the integer 0, so it keeps a fraction.
@@ -177,13 +152,15 @@ std::optional<PlayerData> fromJson(const std::string& text, std::string& error) 
 } // namespace
 
 int saveShow(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::string bytes;
     std::string error;
-    if (!readSmallFile(path, bytes, error)) {
+    // The game's own limit: what it would not load is not shown as if it would.
+    const std::optional<std::string> bytes =
+        engine::AtomicFile::readFile(path, Savesystem::maxFileSize, &error);
+    if (!bytes) {
         err << "save show: " << error << '\n';
         return exitBadInput;
     }
-    const std::optional<PlayerData> data = decodePlayerData(bytes, &error);
+    const std::optional<PlayerData> data = decodePlayerData(*bytes, &error);
     if (!data) {
         err << "save show: " << path << " is not a readable save file: " << error << '\n';
         return exitBadInput;
@@ -198,6 +175,13 @@ int saveWrite(const std::string& path, const std::string& json, std::ostream& er
     if (!data) {
         err << "save write: " << error << '\n';
         return exitBadInput;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const engine::DataLock lock = engine::DataLock::acquireIfPresent(folder.empty() ? "." : folder);
+    if (!lock.held()) {
+        err << "save write: a running game holds " << (folder.empty() ? std::string(".") : folder.string())
+            << "; quit it first, or its next save would undo this change\n";
+        return exitWriteFailed;
     }
     if (!engine::AtomicFile::replaceFile(path, encodePlayerData(*data), true, &error)) {
         err << "save write: " << error << '\n';

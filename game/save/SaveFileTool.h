@@ -2,6 +2,8 @@
 // The save-file tool behind `eggclimb save show` and `eggclimb save write`, for support and for
 // checking files taken from devices. Exit codes: 0 done, 1 the file could not be written,
 // 2 bad input (missing or unreadable save file, bad JSON); on 1 and 2 nothing is written.
+// `save show` reads regular files only, within the game's size limit; `save write` refuses (1)
+// while a running game holds the folder of PATH (see engine/files/DataLock).
 #include <ostream>
 #include <string>
 

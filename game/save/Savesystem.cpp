@@ -1,7 +1,9 @@
 #include "game/save/Savesystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/files/AsideCopies.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileWriter.h"
 #include "engine/log/Log.h"
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
@@ -23,27 +25,31 @@ bool Savesystem::fileExists(const std::string& path) {
     return !path.empty() && std::filesystem::exists(path, code);
 }
 
-bool Savesystem::savePlayer(const SaveData& save, bool flush) {
+std::uint64_t Savesystem::savePlayer(SaveData& save, bool flush) {
     const std::string path = savePath(save.engine());
     if (path.empty()) {
         engine::log::info("No data directory: the save file is not written");
-        return true;
+        return 0;
     }
-    if (!writePlayer(path, makePlayerData(save), flush)) return false;
-    engine::log::info("Save File Created in " + path);
-    return true;
+    return writePlayer(save.engine().files(), path, makePlayerData(save), flush);
 }
 
-bool Savesystem::writePlayer(const std::string& path, const PlayerData& data, bool flush) {
+std::uint64_t Savesystem::writePlayer(engine::FileWriter& files, const std::string& path,
+                                      const PlayerData& data, bool flush) {
     // A data directory removed while the game runs comes back rather than losing every later save.
     const std::filesystem::path directory = std::filesystem::path(path).parent_path();
     std::error_code code;
     if (!directory.empty() && !std::filesystem::is_directory(directory, code))
         std::filesystem::create_directories(directory, code);
-    std::string error;
-    if (engine::AtomicFile::replaceFile(path, encodePlayerData(data), flush, &error)) return true;
-    engine::log::error("Save file could not be written to " + path + ": " + error);
-    return false;
+    return files.write(path, encodePlayerData(data),
+                       {.flush = flush,
+                        .doneLine = "Save File Created in " + path,
+                        .failLine = "Save file could not be written to " + path});
+}
+
+bool Savesystem::lastWriteFailed(engine::Engine& engine, std::uint64_t ticket) {
+    const engine::FileWriter::Outcome* outcome = engine.files().outcome(savePath(engine));
+    return ticket != 0 && outcome && outcome->ticket >= ticket && !outcome->ok;
 }
 
 std::optional<PlayerData> Savesystem::LoadPlayer(const engine::Engine& engine) {
@@ -61,15 +67,12 @@ std::optional<PlayerData> Savesystem::LoadPlayer(const engine::Engine& engine) {
     return decodePlayerData(*bytes);
 }
 
-// An earlier unreadable file already set aside is kept too: the first free name is taken.
+// An earlier unreadable file already set aside is kept too: the copy gets its own name.
 std::string Savesystem::moveAside(const std::string& path) {
-    std::string aside = path + std::string(asideSuffix);
-    for (int n = 2; n <= maxAsideFiles && fileExists(aside); ++n)
-        aside = path + std::string(asideSuffix) + "." + std::to_string(n);
-    std::error_code code;
-    std::filesystem::rename(path, aside, code);
-    if (!code) return aside;
-    engine::log::error("Save file " + path + " could not be moved aside to " + aside + ": " + code.message());
+    std::string error;
+    const std::filesystem::path aside = engine::AsideCopies::setAside(path, &error);
+    if (!aside.empty()) return aside.string();
+    engine::log::error("Save file " + path + " could not be moved aside: " + error);
     return {};
 }
 

@@ -4,13 +4,15 @@
 #include "game/save/PlayerData.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class Engine;
-}
+class FileWriter;
+} // namespace engine
 
 namespace game {
 
@@ -19,26 +21,29 @@ class SaveData;
 class Savesystem {
 public:
     static constexpr std::string_view fileName = "/Game.save";
-    static constexpr std::string_view asideSuffix = ".bad";
     // Real save files are a few hundred bytes; anything far larger is not one.
     static constexpr std::size_t maxFileSize = 64 * 1024;
-    static constexpr int maxAsideFiles = 9;
 
     // The data directory followed by "/Game.save"; empty when the engine stores nothing.
     static std::string savePath(const engine::Engine& engine);
     static bool fileExists(const std::string& path);
 
-    // Writes the record built from `save`. False, with an error line, when the file could not
-    // be written; the old file is then untouched. `flush` false skips the disk flush (benchmarks).
-    static bool savePlayer(const SaveData& save, bool flush = true);
+    // Hands the record built from `save` to the engine's writer thread and returns the write's
+    // ticket (0: nothing to write). The writer logs "Save File Created in " and the path once the
+    // file is written, or an error line; a failed write leaves the old file untouched.
+    // `flush` false skips the disk flush (benchmarks).
+    static std::uint64_t savePlayer(SaveData& save, bool flush = true);
+    // Whether the writer has reported that the write of `ticket` (or a newer one) failed.
+    static bool lastWriteFailed(engine::Engine& engine, std::uint64_t ticket);
     // The record in the save file, or none: missing (error line), unreadable or not a PlayerData.
     static std::optional<PlayerData> LoadPlayer(const engine::Engine& engine);
-    // Renames an unreadable save file to the same name plus ".bad" (".bad.2" ... when taken);
-    // returns that path, or empty (with an error line) when the rename failed.
+    // Renames an unreadable save file to the same name plus ".bad" (".bad.2" ... when taken, the
+    // oldest dropped past a few); returns that path, or empty (with an error line) when it failed.
     static std::string moveAside(const std::string& path);
 
 private:
-    static bool writePlayer(const std::string& path, const PlayerData& data, bool flush);
+    static std::uint64_t writePlayer(engine::FileWriter& files, const std::string& path,
+                                     const PlayerData& data, bool flush);
 };
 
 } // namespace game

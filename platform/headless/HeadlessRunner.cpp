@@ -54,6 +54,9 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     if (record) record << nlohmann::json{{"frames", engine.time().frameCount()}}.dump() << '\n';
     auto summary = summarize(engine, options.seed, wall, fillSummary, &frameTimes);
     engine.shutdown();
+    // After the final writes at quit; null when nothing was written.
+    const std::optional<bool> saved = engine.files().lastWritesOk();
+    summary["lastSaveOk"] = saved ? nlohmann::ordered_json(*saved) : nlohmann::ordered_json(nullptr);
     return summary;
 }
 

@@ -60,9 +60,9 @@ SdlGlyphCache::Glyph SdlGlyphCache::make(TTF_Font* f, char32_t cp, SDL_Color col
     return g;
 }
 
-const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(int pixels, char32_t cp, SDL_Color color) {
+const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(int pixels, char32_t codePoint, SDL_Color color) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
-    const Key key{(static_cast<std::uint64_t>(pixels) << 32) | static_cast<std::uint32_t>(cp),
+    const Key key{(static_cast<std::uint64_t>(pixels) << 32) | static_cast<std::uint32_t>(codePoint),
                   (std::uint32_t(color.r) << 24) | (std::uint32_t(color.g) << 16) |
                       (std::uint32_t(color.b) << 8) | color.a};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
@@ -70,7 +70,7 @@ const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(int pixels, char32_t cp, SDL_Co
     if (!f) return blank_;
     // Many sizes of many Chinese glyphs: start over rather than grow without end.
     if (glyphs_.size() >= kMaxGlyphs) dropAll();
-    return glyphs_.emplace(key, make(f, cp, color)).first->second;
+    return glyphs_.emplace(key, make(f, codePoint, color)).first->second;
 }
 
 } // namespace platform

@@ -12,7 +12,7 @@ mkdir -p "$build_dir/corpus-framework-save"
 # The reader needs only its own two sources; the log is silenced inside the target.
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -Wall -Wextra -Wpedantic -I"$root" \
+    -Wall -Wextra -Wpedantic -Werror -I"$root" \
     "$here/framework_save_fuzz.cpp" \
     "$root/framework/save/SaveGameJson.cpp" "$root/framework/core/JsonMembers.cpp" \
     -lfmt -o "$build_dir/framework_save_fuzz"

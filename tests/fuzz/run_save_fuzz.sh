@@ -11,7 +11,7 @@ root=$(cd "$here/../.." && pwd)
 mkdir -p "$build_dir/corpus-save"
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -Wall -Wextra -Wpedantic -I"$root" \
+    -Wall -Wextra -Wpedantic -Werror -I"$root" \
     "$here/save_reader_fuzz.cpp" "$here/fuzz_log_stub.cpp" \
     "$root/game/save/NrbfCursor.cpp" "$root/game/save/NrbfReader.cpp" \
     "$root/game/save/NrbfWriter.cpp" "$root/game/save/PlayerDataVisitor.cpp" \

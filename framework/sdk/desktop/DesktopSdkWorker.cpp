@@ -72,7 +72,7 @@ bool DesktopSdkWorker::waitForDueTask(State& state, std::unique_lock<std::mutex>
     return false;
 }
 
-void DesktopSdkWorker::runGuarded(std::function<void()> task) {
+void DesktopSdkWorker::runGuarded(std::function<void()> task) { // NOLINT(performance-unnecessary-value-param)
     // The task and what it holds are released here, outside the lock.
     try {
         task();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace engine::physics {
 namespace {
 
@@ -28,7 +31,10 @@ TEST_P(OneStepPush, ActsDuringOneStepOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepLengths, OneStepPush,
-                         ::testing::Values(1.0f / 50.0f, 1.0f / 60.0f, 1.0f / 120.0f));
+                         ::testing::Values(1.0f / 50.0f, 1.0f / 60.0f, 1.0f / 120.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return std::to_string(std::lround(1.0f / info.param)) + "Hz";
+                         });
 
 TEST(BodyControl, PushesWithinAStepAddUp) {
     PhysicsWorld world({0.0f, 0.0f});
@@ -93,7 +99,11 @@ TEST_P(GravityScale, ScalesTheFall) {
     EXPECT_NEAR(world.linearVelocity(body).y, -9.81f * GetParam() * 0.1f, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, GravityScale, ::testing::Values(0.0f, 1.0f, 2.5f));
+INSTANTIATE_TEST_SUITE_P(Scales, GravityScale, ::testing::Values(0.0f, 1.0f, 2.5f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             const long tenths = std::lround(info.param * 10.0f);
+                             return "Scale" + std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
+                         });
 
 TEST(BodyControl, GravityDefaultsToEarthAndCanChange) {
     PhysicsWorld world;

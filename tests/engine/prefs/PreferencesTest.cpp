@@ -95,10 +95,15 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldStoreAndTheMemory) {
     EXPECT_TRUE(prefs.save()); // and the next save, with room again, goes through
 }
 
-class CorruptStore : public PreferencesTest, public ::testing::WithParamInterface<std::string> {};
+struct BadStore {
+    const char* name; // the test's name: the bytes themselves hold quotes and raw bytes
+    std::string bytes;
+};
+
+class CorruptStore : public PreferencesTest, public ::testing::WithParamInterface<BadStore> {};
 
 TEST_P(CorruptStore, IsMovedAsideAndReadsEmpty) {
-    ScratchDirectory::write(file, GetParam());
+    ScratchDirectory::write(file, GetParam().bytes);
     prefs.setInt("stale", 1);
     const log::LogCapture capture;
     EXPECT_FALSE(prefs.load());
@@ -107,17 +112,23 @@ TEST_P(CorruptStore, IsMovedAsideAndReadsEmpty) {
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(ScratchDirectory::read(aside), GetParam());
+    EXPECT_EQ(ScratchDirectory::read(aside), GetParam().bytes);
 
     prefs.setInt("tutorial", 1);
     ASSERT_TRUE(prefs.save());
-    EXPECT_EQ(ScratchDirectory::read(aside), GetParam()); // the bad copy stays for support
+    EXPECT_EQ(ScratchDirectory::read(aside), GetParam().bytes); // the bad copy stays for support
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, CorruptStore,
-                         ::testing::Values("", "{\"tutorial\": 1", "[1, 2]", "42", "null",
-                                           "{\"a\":1}trailing", std::string("{\"a\":\"\xFF\"}"),
-                                           std::string("\0\0\0", 3)));
+                         ::testing::Values(BadStore{"Empty", ""}, BadStore{"Truncated", "{\"tutorial\": 1"},
+                                           BadStore{"Array", "[1, 2]"}, BadStore{"Number", "42"},
+                                           BadStore{"Null", "null"},
+                                           BadStore{"TrailingText", "{\"a\":1}trailing"},
+                                           BadStore{"InvalidUtf8", "{\"a\":\"\xFF\"}"},
+                                           BadStore{"NulBytes", std::string("\0\0\0", 3)}),
+                         [](const ::testing::TestParamInfo<BadStore>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PreferencesTest, OversizedStoreIsMovedAside) {
     ScratchDirectory::write(file, "{\"a\":\"" + std::string(9 * 1024 * 1024, 'x') + "\"}");
@@ -126,25 +137,15 @@ TEST_F(PreferencesTest, OversizedStoreIsMovedAside) {
     EXPECT_TRUE(std::filesystem::exists(aside));
 }
 
-TEST_F(PreferencesTest, StoreThatCannotBeMovedAsideIsNeverOverwritten) {
+TEST_F(PreferencesTest, AStoreLoadedWithoutSettingAsideIsNeverOverwritten) {
     ScratchDirectory::write(file, "{broken");
-    std::filesystem::create_directories(aside / "blocker");
     const log::LogCapture capture;
-    EXPECT_FALSE(prefs.load());
+    EXPECT_FALSE(prefs.load(false));
+    EXPECT_EQ(prefs.loadProblem(), "not valid JSON");
     prefs.setInt("tutorial", 1);
     EXPECT_FALSE(prefs.save());
     EXPECT_EQ(ScratchDirectory::read(file), "{broken");
-    EXPECT_EQ(capture.lines().size(), 2u);
-}
-
-TEST_F(PreferencesTest, EntriesOfOtherTypesAreDroppedOneByOne) {
-    ScratchDirectory::write(file, R"({"tutorial":1,"flag":true,"speed":1.5,"big":2147483648,"low":-2147483649,
-                                      "list":[1],"none":null,"hands":"left","edge":-2147483648})");
-    const log::LogCapture capture;
-    ASSERT_TRUE(prefs.load());
-    EXPECT_EQ(prefs.toJson(), nlohmann::json::parse(R"({"tutorial":1,"hands":"left","edge":-2147483648})"));
-    EXPECT_EQ(capture.lines().size(), 6u);
-    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(dir.listing(), Preferences::fileName);
 }
 
 } // namespace

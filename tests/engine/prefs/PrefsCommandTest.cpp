@@ -95,9 +95,8 @@ TEST_F(PrefsCommandTest, ShowGetAndDeleteReadTheStore) {
 
 TEST_F(PrefsCommandTest, StoreThatCannotBeWrittenExitsWithOne) {
     ScratchDirectory::write(file, "{broken");
-    std::filesystem::create_directories(dir / "prefs.json.bad" / "blocker");
     const log::LogCapture capture;
-    prefs.load();
+    prefs.load(false);
     EXPECT_EQ(run({"set", "tutorial", "1"}), 1);
     EXPECT_NE(err.str().find("cannot write"), std::string::npos);
     EXPECT_EQ(ScratchDirectory::read(file), "{broken");

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 namespace engine {
 namespace {
 
@@ -12,6 +16,20 @@ struct FormatCase {
     DateLocale locale;
     const char* text;
 };
+
+// A test name from a case's locale and text: its letters and digits, each other run as one '_'.
+std::string caseName(DateLocale locale, std::string_view text) {
+    std::string name = locale == DateLocale::ZhCN ? "Zh_" : "En_";
+    if (text.empty()) return name + "Empty";
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (name.back() != '_')
+            name += '_';
+    }
+    if (name.back() == '_') name.pop_back();
+    return name;
+}
 
 class DateFormatGeneral : public ::testing::TestWithParam<FormatCase> {};
 
@@ -31,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{{2024, 3, 5, 20, 7, 9}, DateLocale::EnUS, "3/5/2024 8:07:09 PM"},
                       FormatCase{{2024, 3, 5, 0, 30, 0}, DateLocale::EnUS, "3/5/2024 12:30:00 AM"},
                       FormatCase{{2024, 3, 5, 12, 0, 0}, DateLocale::EnUS, "3/5/2024 12:00:00 PM"},
-                      FormatCase{{2024, 2, 29, 11, 59, 59}, DateLocale::EnUS, "2/29/2024 11:59:59 AM"}));
+                      FormatCase{{2024, 2, 29, 11, 59, 59}, DateLocale::EnUS, "2/29/2024 11:59:59 AM"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        return caseName(info.param.locale, info.param.text);
+    });
 
 TEST(DateFormat, ShortDateIsTheDatePartAlone) {
     EXPECT_EQ(DateFormat::shortDate({2024, 3, 5, 23, 0, 0}, DateLocale::ZhCN), "2024/3/5");
@@ -83,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"3/5/2024 13:00:00 PM", en, std::nullopt},
         ParseCase{"3/5/2024 0:00:00 AM", en, std::nullopt}, ParseCase{"24/3/5 8:07", zh, std::nullopt},
         ParseCase{"2024/3/5 8:07:09 x", zh, std::nullopt}, ParseCase{"2024/3/5 8:", zh, std::nullopt},
-        ParseCase{"0000/1/1 0:00:00", zh, std::nullopt}, ParseCase{"99999/1/1 0:00:00", zh, std::nullopt}));
+        ParseCase{"0000/1/1 0:00:00", zh, std::nullopt}, ParseCase{"99999/1/1 0:00:00", zh, std::nullopt}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) {
+        return caseName(info.param.locale, info.param.text);
+    });
 
 TEST(DateFormat, LocaleNamesFromSettingsAndEnvironment) {
     EXPECT_EQ(DateFormat::localeFromName("zh-CN"), DateLocale::ZhCN);

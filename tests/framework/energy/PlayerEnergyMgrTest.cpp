@@ -96,9 +96,10 @@ TEST_F(PlayerEnergyMgrTest, AHostileStampDoesNotOverflowTheDifference) {
     storeEnergy(1, 0, std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(energy().GetEnergy(), 6);
     restartEngine();
+    // A stamp no clock gives counts as no time away, not as a debt no one could pay off.
     storeEnergy(1, 0, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(energy().GetEnergy(), 1);
-    EXPECT_LT(record().saveTimer, 0);
+    EXPECT_EQ(record().saveTimer, 0);
 }
 
 TEST_F(PlayerEnergyMgrTest, AddEnergyClampsAtTheMaximumAndAnnouncesEveryChange) {
@@ -125,8 +126,10 @@ TEST_F(PlayerEnergyMgrTest, AddEnergyClampsAtTheMaximumAndAnnouncesEveryChange) 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.value));
         restartEngine();
-        storeEnergy(c.start, 0, pktest::kStartSeconds);
+        storeEnergy(0, 0, pktest::kStartSeconds);
         PlayerEnergyMgr& mgr = energy();
+        // Values a load would bring into range are set on the live record.
+        SaveMgr::Instance()->GetSavePlayerEnergy()->energy = c.start;
         announced.clear();
         const LogCapture capture;
         mgr.AddEnergy(c.value);

@@ -197,7 +197,7 @@ TEST_F(GameStateTest, AnUnreadableSaveIsMovedAsideBeforeAnythingCanOverwriteIt) 
     createGame();
     EXPECT_TRUE(Game::saveLoadFinished);
     EXPECT_EQ(Game::rootSpeed, 0.005f);
-    EXPECT_EQ(scratch.listing(), "Game.save.bad");
+    EXPECT_EQ(scratch.listing(), ".lock Game.save.bad");
     EXPECT_EQ(engine::testsupport::ScratchDirectory::read(scratch / "Game.save.bad"), garbage);
     std::size_t errors = 0;
     for (const auto& line : log.lines())

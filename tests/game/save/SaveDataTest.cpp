@@ -32,6 +32,8 @@ protected:
     void createGame() { e->world().createObject("Game").addComponent<Game>(); }
     SaveData& createSaveData() { return e->world().createObject("SaveData").addComponent<SaveData>(); }
     fs::path savePath() const { return data / "Game.save"; }
+    // Saves run on the writer thread: wait for them before looking at the disk.
+    void settle() { e->files().finish(); }
     std::optional<PlayerData> stored() const {
         if (!fs::is_regular_file(savePath())) return std::nullopt;
         return decodePlayerData(ScratchDirectory::read(savePath()));
@@ -53,13 +55,17 @@ TEST_F(SaveDataTest, AStartedRunWritesEveryFiveSecondsOfGameTime) {
     Game::started = true;
     engine::log::LogCapture log;
     runFrames(*e, 590);
+    settle();
     EXPECT_FALSE(fs::exists(savePath()));
     runFrames(*e, 12);
+    settle();
     EXPECT_TRUE(fs::exists(savePath()));
     EXPECT_EQ(log.count(Level::Info, "Save File Created in " + savePath().string()), 1u);
     runFrames(*e, 590);
+    settle();
     EXPECT_EQ(log.count(Level::Info, "Save File Created in " + savePath().string()), 1u);
     runFrames(*e, 12);
+    settle();
     EXPECT_EQ(log.count(Level::Info, "Save File Created in " + savePath().string()), 2u);
     EXPECT_EQ(errorLines(log), 0u);
 }
@@ -68,9 +74,11 @@ TEST_F(SaveDataTest, TimeSpentInTheMenuCountsSoTheRunWritesAtOnce) {
     createGame();
     createSaveData();
     runFrames(*e, 720);
+    settle();
     EXPECT_FALSE(fs::exists(savePath()));
     Game::started = true;
     runFrames(*e, 1);
+    settle();
     EXPECT_TRUE(fs::exists(savePath()));
 }
 
@@ -98,6 +106,7 @@ TEST_F(SaveDataTest, TheFileHoldsTheRunStateNotTheEditorValues) {
     Game::isCrow = true;
     engine::log::LogCapture log;
     save.save();
+    settle();
     EXPECT_TRUE(log.contains(Level::Info, "乌鸦购买存档：this.skinCrow:True"));
     EXPECT_TRUE(log.contains(Level::Info, "Game.howTutorial:2"));
     EXPECT_TRUE(log.contains(Level::Info, "Game.isCrow:True"));
@@ -140,23 +149,34 @@ TEST_F(SaveDataTest, AFailedWriteKeepsTheOldFileAndTriesAgainNextFrame) {
     ScratchDirectory::write(savePath() / "keep", "old");
     engine::log::LogCapture log;
     runFrames(*e, 602);
-    const std::size_t firstErrors = errorLines(log);
-    EXPECT_GE(firstErrors, 1u);
+    settle();
+    EXPECT_EQ(errorLines(log), 1u);
+    const std::uint64_t firstTicket = e->files().outcome(savePath())->ticket;
+    EXPECT_FALSE(e->files().outcome(savePath())->ok);
     runFrames(*e, 1);
-    EXPECT_EQ(errorLines(log), firstErrors + 1); // the timer was not reset
+    settle();
+    // The timer was not reset: the next frame wrote again; the same failure is not logged again.
+    EXPECT_GT(e->files().outcome(savePath())->ticket, firstTicket);
+    EXPECT_EQ(errorLines(log), 1u);
     EXPECT_EQ(ScratchDirectory::read(savePath() / "keep"), "old");
-    EXPECT_EQ(data.listing(), "Game.save"); // no temporary file left behind
+    EXPECT_EQ(data.listing(), ".lock Game.save"); // no temporary file left behind
     fs::remove_all(savePath());
     runFrames(*e, 1);
+    settle();
     EXPECT_TRUE(stored());
+    // The repeats are counted once the writes go through again.
+    EXPECT_TRUE(log.contains(Level::Error, "Save file could not be written to " + savePath().string() +
+                                               ": the same failure happened 1 more time(s)"));
     runFrames(*e, 1);
-    EXPECT_EQ(errorLines(log), firstErrors + 1);
+    settle();
+    EXPECT_EQ(errorLines(log), 2u);
 }
 
 TEST_F(SaveDataTest, AFailedWriteLeavesAGoodFileAsItWas) {
     SaveData& save = createSaveData();
     Game::bestScore = 77;
     save.save();
+    settle();
     const std::string before = ScratchDirectory::read(savePath());
     // The directory is swapped for a file: nothing can be created in it.
     const fs::path moved = data.path().string() + "-moved";
@@ -165,6 +185,7 @@ TEST_F(SaveDataTest, AFailedWriteLeavesAGoodFileAsItWas) {
     Game::bestScore = 78;
     engine::log::LogCapture log;
     save.save();
+    settle();
     EXPECT_GE(errorLines(log), 1u);
     fs::remove(data.path());
     fs::rename(moved, data.path());
@@ -175,6 +196,7 @@ TEST_F(SaveDataTest, ARemovedDataFolderComesBackOnTheNextSave) {
     SaveData& save = createSaveData();
     fs::remove_all(data.path());
     save.save();
+    settle();
     EXPECT_TRUE(stored());
 }
 
@@ -183,7 +205,7 @@ TEST(SavesystemTest, WithoutADataFolderNothingIsWrittenOrRead) {
     auto e = testsupport::makeGameEngine();
     EXPECT_EQ(Savesystem::savePath(*e), "");
     SaveData& save = e->world().createObject("SaveData").addComponent<SaveData>();
-    EXPECT_TRUE(Savesystem::savePlayer(save));
+    EXPECT_EQ(Savesystem::savePlayer(save), 0u);
     EXPECT_FALSE(Savesystem::LoadPlayer(*e));
     e->shutdown();
     testsupport::resetRunState();
@@ -209,6 +231,7 @@ TEST_F(SaveDataTest, AnUnreadableFileSurvivesTheNextSaves) {
     createSaveData();
     Game::started = true;
     runFrames(*e, 700);
+    settle();
     EXPECT_EQ(ScratchDirectory::read(data / "Game.save.bad"), damaged);
     ASSERT_TRUE(stored());
     EXPECT_EQ(stored()->gold, 0);

@@ -3,8 +3,11 @@
 #include "game/save/NrbfReader.h"
 #include "game/save/NrbfWriter.h"
 #include "game/save/SaveFileTool.h"
+#include "game/save/Savesystem.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <bit>
 #include <cstdlib>
@@ -153,15 +156,18 @@ TEST_F(SaveFileToolTest, WriteAcceptsTheRangeEdges) {
 
 TEST_F(SaveFileToolTest, ShowRejectsWhatIsNotASaveFile) {
     writeBytes(path("truncated.save"), test::goldenBytes().substr(0, 100));
-    writeBytes(path("huge.save"), std::string((1 << 20) + 1, '\0'));
+    // The game's own limit: one byte more than it would load.
+    writeBytes(path("huge.save"), std::string(Savesystem::maxFileSize + 1, '\0'));
+    ASSERT_EQ(::mkfifo(path("fifo.save").c_str(), 0600), 0); // opened for reading, it would hang
     const struct {
         std::string file;
         const char* message;
     } cases[] = {
-        {path("missing.save"), "cannot open"},
-        {dir_.string(), "cannot"},
+        {path("missing.save"), "missing or not a regular file"},
+        {dir_.string(), "not a regular file"},
+        {path("fifo.save"), "not a regular file"},
         {path("truncated.save"), "truncated"},
-        {path("huge.save"), "larger than"},
+        {path("huge.save"), "more than the limit of 65536"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
