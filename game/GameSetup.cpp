@@ -36,18 +36,15 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["height"] = chicken->transform().position().y;
     else
         summary["height"] = nullptr;
-<<<<<<< HEAD
     if (const DeathTally* tally = DeathTally::of(engine)) {
         summary["deaths"] = tally->deaths;
         summary["deathCauses"] = tally->deathCauses;
         summary["revives"] = tally->revives;
         summary["restarts"] = tally->restarts;
     }
-=======
     // What the HUD tells the player about saving; absent while saves go through.
     if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())
         summary["saveNotice"] = notice;
->>>>>>> main
 }
 
 // What pressing play does for the run and the level: the climb may begin once the game scene

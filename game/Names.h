@@ -36,6 +36,7 @@
     X(Roost)                                                                                                 \
     X(DeathMenu)                                                                                             \
     X(PauseBlink)                                                                                            \
+    X(Blink)                                                                                                 \
     X(Death)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;

@@ -66,7 +66,7 @@ void chickenDeath::findSceneObjects() {
     }
     deathUI = animatorOf(world(), names::DeathMenu);
     pauseblink = animatorOf(world(), names::PauseBlink);
-    blink = animatorOf(world(), "Blink"); // the level's flash; skipped while a scene has none
+    blink = animatorOf(world(), names::Blink);
     engine::GameObject* death = world().find(names::Death);
     dm = death ? death->getComponent<deathManager>() : nullptr;
     if (!dm) engine::log::error("chickenDeath: no deathManager on an object named \"Death\"");
