@@ -196,6 +196,7 @@ TEST_F(DeathManagerTest, RestartSavesFirstThenLeavesNothingOfTheRun) {
     tap(DeathButtons::restart);
     tap(DeathButtons::restart); // a second press while the first is on its way
     seconds(0.2f);
+    e->files().finish(); // the file is written on the writer's thread
     const auto saved = Savesystem::LoadPlayer(*e);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->highscore, 120);
