@@ -111,6 +111,7 @@ nlohmann::json recordingHeader(const AppOptions& o, bool windowed) {
     return {{"quickStart", o.quickStart},
             {"scene", o.scene},
             {"dev", o.dev},
+            {"rewarded", o.rewarded},
             {"devKeys", !windowed || o.dev},
             {"window", windowed}};
 }
@@ -119,6 +120,7 @@ void applyRecordingHeader(const Recording& r, AppOptions& o) {
     o.quickStart = r.header.value("quickStart", o.quickStart);
     o.scene = r.header.value("scene", o.scene);
     o.dev = r.header.value("dev", o.dev);
+    o.rewarded = r.header.value("rewarded", o.rewarded);
     o.sdkPanels = r.header.value("window", false);
 }
 
