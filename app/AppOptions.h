@@ -24,7 +24,7 @@ struct AppOptions {
     int height = 960;
     std::string safeArea;
     std::string screenshot;
-    std::string scene; // start in this scene (id) instead of the build list's first
+    std::string scene;                  // start in this scene (id) instead of the build list's first
     std::string rewarded = "completed"; // how headless rewarded videos end: completed, closed, failed
     // Set by the session: the desktop SDK shows its panels (a window, or the replay of one),
     // and answers at once (headless and recorded runs: a replay meets the same answers).

@@ -108,12 +108,8 @@ bool readRecording(const std::string& file, Recording& r) {
 
 // The first line of a recording says how the session was started, so a replay starts it alike.
 nlohmann::json recordingHeader(const AppOptions& o, bool windowed) {
-    return {{"quickStart", o.quickStart},
-            {"scene", o.scene},
-            {"dev", o.dev},
-            {"rewarded", o.rewarded},
-            {"devKeys", !windowed || o.dev},
-            {"window", windowed}};
+    return {{"quickStart", o.quickStart},    {"scene", o.scene},  {"dev", o.dev}, {"rewarded", o.rewarded},
+            {"devKeys", !windowed || o.dev}, {"window", windowed}};
 }
 
 void applyRecordingHeader(const Recording& r, AppOptions& o) {
