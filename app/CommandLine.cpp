@@ -37,6 +37,10 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--rewarded", o.rewarded, "How rewarded videos end headless: completed, closed or failed")
         ->check(CLI::IsMember({"completed", "closed", "failed"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames and quit");
+    cli.add_flag("--autoplay{honest}", o.autoplay,
+                 "The autoplay player plays (--autoplay=naive: one that only holds the egg button)")
+        ->check(CLI::IsMember({"honest", "naive"}));
+    cli.add_option("--seeds", o.seeds, "trial-chunk: try the chunk on seeds 1 to N");
 }
 
 // Three single operands, not a list: CLI11 would read a list value "[x]" as an array.
@@ -85,7 +89,8 @@ void checkMode(const std::set<std::string>& given, const AppOptions& o, std::vec
     if (!headless && given.count("--seconds"))
         errors.push_back("--seconds counts headless frames; in the window use --frames");
     if (!o.replayFile.empty())
-        for (const char* fixed : {"--input", "--seed", "--quick-start", "--scene", "--dev", "--rewarded"})
+        for (const char* fixed :
+             {"--input", "--seed", "--quick-start", "--scene", "--dev", "--rewarded", "--autoplay"})
             if (given.count(fixed))
                 errors.push_back(std::string(fixed) + " does nothing with --replay: the recording sets it");
 }
@@ -116,6 +121,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     auto* save = cli.add_subcommand("save", "Read or write a save file (show PATH | write PATH JSON)");
     addOperands(save, saveArgs, "command", "path", "json");
     auto* check = cli.add_subcommand("check-assets", "Validate every asset file");
+    std::vector<std::string> trialArgs;
+    auto* trial = cli.add_subcommand("trial-chunk", "Let the autoplay player try chunk templates, headless");
+    trial->add_option("templates", trialArgs,
+                      "Template ids (for example templates/chunks/forest/Easy1), or all: every listed chunk");
     LevelPictureArgs pictures;
     addLevelPictureCommands(cli, pictures);
     cli.require_subcommand(0, 1);
@@ -145,6 +154,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (*check) {
         result.command = CommandLine::Command::CheckAssets;
         checkCommand(given, "check-assets", {"--assets"}, result.errors);
+    } else if (*trial) {
+        result.command = CommandLine::Command::TrialChunk;
+        result.args = trialArgs;
+        checkCommand(given, "trial-chunk", {"--seeds", "--autoplay", "--assets", "--data-dir"},
+                     result.errors);
+        if (result.args.empty()) result.errors.push_back("trial-chunk wants a template id (or all)");
+        if (result.options.seeds < 1) result.errors.push_back("--seeds must be 1 or more");
     } else if (pictures.chosen()) {
         const bool one = pictures.renderTemplate->parsed();
         result.command = one ? CommandLine::Command::RenderTemplate : CommandLine::Command::LevelSheet;
@@ -153,6 +169,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         result.colliders = pictures.colliders;
         checkCommand(given, one ? "render-template" : "level-sheet", {"--assets"}, result.errors);
     } else {
+        if (given.count("--seeds")) result.errors.push_back("--seeds does nothing without trial-chunk");
         checkRanges(given, result.options, result.errors);
         checkMode(given, result.options, result.errors);
     }

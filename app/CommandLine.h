@@ -10,10 +10,10 @@
 namespace app {
 
 struct CommandLine {
-    enum class Command { Run, Prefs, Save, CheckAssets, RenderTemplate, LevelSheet };
+    enum class Command { Run, Prefs, Save, CheckAssets, RenderTemplate, LevelSheet, TrialChunk };
     Command command = Command::Run;
     AppOptions options;
-    std::vector<std::string> args; // the operands of prefs and save, render-template and level-sheet
+    std::vector<std::string> args; // the operands of the support commands
     bool colliders = false;        // render-template, level-sheet: outline the colliders
     // Set when the program should stop at once: 0 after --help, 2 for a mistake.
     std::optional<int> exitCode;

@@ -1,5 +1,7 @@
 #include "app/SessionRunner.h"
 
+#include "app/AutoplayInput.h"
+#include "app/ClimbTally.h"
 #include "app/DevKeysSystem.h"
 #include "app/GameSession.h"
 #include "app/QuickStartSystem.h"
@@ -17,7 +19,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -150,12 +154,29 @@ bool displayAvailable() {
 #endif
 }
 
+// The run's figures, and how far the session's runs climbed.
+void fillSessionFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
+    game::fillRunFigures(engine, summary);
+    if (const ClimbTally* climb = engine.system<ClimbTally>()) {
+        summary["allChunks"] = climb->allChunks;
+        summary["world"] = climb->world;
+    }
+}
+
+// The autoplay player's input for the runners; none when a person plays.
+std::function<void(engine::Engine&, const platform::InputTarget&)> autoplaySource(const AppOptions& o) {
+    const auto policy = game::autoplay::AutoPlayer::policyNamed(o.autoplay);
+    if (o.autoplay.empty() || !policy) return {};
+    auto player = std::make_shared<AutoplayInput>(*policy);
+    return [player](engine::Engine& e, const platform::InputTarget& target) { player->feed(e, target); };
+}
+
 class SummaryPrinter : public engine::ISystem {
 public:
     SummaryPrinter(std::uint32_t seed) : seed_(seed), start_(std::chrono::steady_clock::now()) {}
     void beforeShutdown(engine::Engine& engine) override {
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        std::cout << platform::HeadlessRunner::summarize(engine, seed_, wall, game::fillRunFigures).dump()
+        std::cout << platform::HeadlessRunner::summarize(engine, seed_, wall, fillSessionFigures).dump()
                   << std::endl;
     }
 
@@ -176,6 +197,7 @@ int runInWindow(engine::Engine& engine, const AppOptions& options, std::vector<p
     w.screenshot = options.screenshot;
     w.frames = options.frames > 0 ? options.frames : 0;
     w.input = std::move(input);
+    w.inputSource = autoplaySource(options);
     if (recorder)
         w.observer = [recorder, &engine](const platform::InputEvent& e) { recorder->record(engine, e); };
     if (!options.safeArea.empty()) {
@@ -223,7 +245,8 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
                 applyScreen(e.screen(), screens[next++].facts);
         };
     }
-    auto summary = platform::HeadlessRunner::run(engine, h, game::fillRunFigures);
+    h.inputSource = autoplaySource(options);
+    auto summary = platform::HeadlessRunner::run(engine, h, fillSessionFigures);
     std::cout << summary.dump() << std::endl;
     return 0;
 }
@@ -267,6 +290,7 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     auto engine = createGameEngine(o, assets, dataDir, !headless);
     if (o.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>(o.dev));
     if (o.dev) engine->addSystem(std::make_unique<DevKeysSystem>());
+    engine->addSystem(std::make_unique<ClimbTally>());
     SessionRecorder* recorder = nullptr;
     if (!headless) {
         engine->addSystem(std::make_unique<SummaryPrinter>(seed));

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/LevelPictures.h"
 #include "app/SessionRunner.h"
+#include "app/TrialChunk.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/log/LogSetup.h"
 
@@ -37,6 +38,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line.command == Command::CheckAssets) return app::runCheckAssets(assets);
+    if (line.command == Command::TrialChunk) {
+        // The tries store nothing; their log goes to the usual file.
+        engine::DataDirectory(dataDir).ensureExists();
+        engine::log::LogSetup::configure(dataDir, options.logToStderr);
+        const int code = app::runTrialChunk(options, assets, line.args, std::cout);
+        engine::log::LogSetup::shutdown();
+        return code;
+    }
     if (line.command == Command::RenderTemplate)
         return app::runRenderTemplate(assets, line.args.at(0), line.args.at(1), line.colliders);
     if (line.command == Command::LevelSheet)

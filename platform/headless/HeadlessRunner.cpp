@@ -44,6 +44,7 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
             delta = options.deltaChanges[deltaCursor++].second;
         engine.input().beginFrame();
         ScriptedInput::feed(options.input, cursor, f, target);
+        if (options.inputSource) options.inputSource(engine, target);
         if (options.beforeFrame) options.beforeFrame(engine, f);
         engine.frame(delta);
         const auto frameEnd = std::chrono::steady_clock::now();

@@ -31,6 +31,9 @@ struct HeadlessOptions {
     std::uint32_t seed = 0;
     // Called every frame before the engine's frame, after scripted input (autoplay drivers).
     std::function<void(engine::Engine&, long frame)> beforeFrame;
+    // Called every frame after scripted input: a player program's input, delivered (and recorded)
+    // like any other.
+    std::function<void(engine::Engine&, const InputTarget&)> inputSource;
 };
 
 class HeadlessRunner {

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Engine;
+}
+
 namespace platform {
 
 struct WindowOptions {
@@ -34,6 +38,8 @@ struct WindowOptions {
     std::vector<InputEvent> input;
     // Sees every input event delivered, real or scripted, and every pause (a recorder).
     std::function<void(const InputEvent&)> observer;
+    // Called every frame after the scripted input: a player program's input, delivered alike.
+    std::function<void(engine::Engine&, const InputTarget&)> inputSource;
 
     // "x,y,w,h" in pixels, w and h above 0; none (with an error line) otherwise.
     static std::optional<engine::Rect> parseSafeArea(std::string_view text);

@@ -89,6 +89,7 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
             target.deliver({frames, *r.paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, {}});
         if (r.quit) return true;
         ScriptedInput::feed(options_.input, scripted, frames, target);
+        if (options_.inputSource) options_.inputSource(engine_, target);
         updateScreen(window);
         const long last = options_.frames > 0 ? options_.frames : (fixedSteps ? 1 : 0);
         if (fixedSteps && frames + 1 == last) renderer.requestScreenshot(options_.screenshot);

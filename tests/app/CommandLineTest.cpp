@@ -47,6 +47,11 @@ TEST(CommandLine, RefusesMistakesInWordsAPersonWouldUse) {
         {{"prefs", "show", "--headless"}, "--headless does nothing with prefs"},
         {{"save", "show", "x", "--data-dir", "d"}, "--data-dir does nothing with save"},
         {{"check-assets", "--frames", "3"}, "--frames does nothing with check-assets"},
+        {{"--replay", "r.jsonl", "--autoplay"}, "--autoplay does nothing with --replay: the recording sets it"},
+        {{"--headless", "--seeds", "3"}, "--seeds does nothing without trial-chunk"},
+        {{"trial-chunk", "--seeds", "0", "T"}, "--seeds must be 1 or more"},
+        {{"trial-chunk", "--seeds", "2"}, "trial-chunk wants a template id (or all)"},
+        {{"trial-chunk", "T", "--frames", "3"}, "--frames does nothing with trial-chunk"},
     };
     for (const Refused& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
@@ -93,6 +98,19 @@ TEST(CommandLine, ARunKeepsWhatWasAsked) {
     EXPECT_TRUE(line.options.quickStart);
     EXPECT_EQ(parseCommandLine({"--help"}).exitCode, 0);
     EXPECT_NE(parseCommandLine({"--help"}).output.find("--replay"), std::string::npos);
+}
+
+TEST(CommandLine, AutoplayPoliciesAndTrials) {
+    EXPECT_EQ(parseCommandLine({"--headless", "--autoplay"}).options.autoplay, "honest");
+    EXPECT_EQ(parseCommandLine({"--headless", "--autoplay=naive"}).options.autoplay, "naive");
+    EXPECT_EQ(parseCommandLine({"--headless"}).options.autoplay, "");
+    EXPECT_EQ(parseCommandLine({"--headless", "--autoplay=cheat"}).exitCode, 2);
+    const CommandLine trial = parseCommandLine({"trial-chunk", "A", "B", "--seeds", "4", "--autoplay=naive"});
+    ASSERT_FALSE(trial.exitCode) << joined(trial.errors);
+    EXPECT_EQ(trial.command, CommandLine::Command::TrialChunk);
+    EXPECT_EQ(trial.args, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(trial.options.seeds, 4);
+    EXPECT_EQ(trial.options.autoplay, "naive");
 }
 
 // The program itself: what reaches stderr and the exit code when a run cannot do what was asked.

@@ -1,0 +1,56 @@
+#pragma once
+// The players' choices, made from an ObstacleModel: where the chicken should go across the
+// playfield and whether to keep hatching. The honest player looks ahead along the hazards'
+// paths and around the stones; the naive one only holds the button.
+#include "game/autoplay/HazardForecast.h"
+#include "game/autoplay/ObstacleModel.h"
+
+#include <optional>
+#include <vector>
+
+namespace game::autoplay {
+
+enum class Policy { Honest, Naive };
+
+struct Decision {
+    std::optional<float> targetX;      // none: leave the steering alone
+    bool hatch = false;                // hold the egg button
+    std::optional<engine::Vec2> press; // tap this screen point (a menu button)
+};
+
+class Planner {
+public:
+    explicit Planner(Policy policy) : policy_(policy) {}
+    Decision decide(const ObstacleModel& model);
+
+    // Steering speed the player allows itself: a quick thumb, not a teleport.
+    static constexpr float steerSpeed = 8.0f; // units per second
+    static constexpr float playfield = 2.2f;  // targets stay inside the edge push-back
+    static constexpr float candidateStep = 0.125f;
+    static constexpr float lift = 0.52f; // one egg lifts the chicken this much
+
+private:
+    struct Plan {
+        float firstHit; // seconds until a hit, the forecast's length when none
+        bool blocked;   // stones stand in the way across
+    };
+    Decision decideHonest(const ObstacleModel& model);
+    // Hits along the way to `x`, then standing there (climb false) or hatching on (climb true).
+    Plan simulate(const ObstacleModel& model, float x, bool climb) const;
+    bool blockedAcross(const ObstacleModel& model, float x) const;
+    // Free height above the chicken's head in the column at `x`.
+    float headroom(const ObstacleModel& model, float x) const;
+    // How close the column at `x` runs into a hazard's route above the chicken (0: not at all, 1: now).
+    float routePressure(const ObstacleModel& model, float x) const;
+    // Where the chicken's feet end up at `x`: on the column it stands on, or lower once it steps off.
+    float landing(const ObstacleModel& model, float x) const;
+    // Hazards due to appear at their spawn points: a box there counts as struck at once.
+    bool atSpawn(const ObstacleModel& model, const Box& body) const;
+
+    Policy policy_;
+    HazardForecast forecast_;
+    std::vector<std::size_t> near_; // hazards that can meet the chicken within the forecast
+    std::optional<float> lastTarget_;
+};
+
+} // namespace game::autoplay
