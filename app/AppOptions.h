@@ -24,7 +24,8 @@ struct AppOptions {
     int height = 960;
     std::string safeArea;
     std::string screenshot;
-    std::string scene;    // start in this scene (id) instead of the build list's first
+    std::string scene;                  // start in this scene (id) instead of the build list's first
+    std::string rewarded = "completed"; // how headless rewarded videos end: completed, closed, failed
     std::string autoplay; // the autoplay player's policy ("honest", "naive"); empty: a person plays
     int seeds = 3;        // trial-chunk: seeds 1..seeds
     // Set by the session: the desktop SDK shows its panels (a window, or the replay of one),

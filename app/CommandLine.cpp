@@ -34,6 +34,8 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--height", o.height, "Window height in pixels");
     cli.add_option("--safe-area", o.safeArea,
                    "Safe area x,y,w,h in game-view pixels (origin bottom-left), to try notched layouts");
+    cli.add_option("--rewarded", o.rewarded, "How rewarded videos end headless: completed, closed or failed")
+        ->check(CLI::IsMember({"completed", "closed", "failed"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames and quit");
     cli.add_flag("--autoplay{honest}", o.autoplay,
                  "The autoplay player plays (--autoplay=naive: one that only holds the egg button)")
@@ -82,10 +84,13 @@ void checkMode(const std::set<std::string>& given, const AppOptions& o, std::vec
         for (const char* windowOnly : {"--fullscreen", "--width", "--height", "--safe-area", "--screenshot"})
             if (given.count(windowOnly))
                 errors.push_back(std::string(windowOnly) + " needs the window; it does nothing with " + mode);
+    if (!headless && given.count("--rewarded"))
+        errors.push_back("--rewarded is for headless runs; in the window the video panel decides");
     if (!headless && given.count("--seconds"))
         errors.push_back("--seconds counts headless frames; in the window use --frames");
     if (!o.replayFile.empty())
-        for (const char* fixed : {"--input", "--seed", "--quick-start", "--scene", "--dev", "--autoplay"})
+        for (const char* fixed :
+             {"--input", "--seed", "--quick-start", "--scene", "--dev", "--rewarded", "--autoplay"})
             if (given.count(fixed))
                 errors.push_back(std::string(fixed) + " does nothing with --replay: the recording sets it");
 }

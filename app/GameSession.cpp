@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "framework/sdk/desktop/DesktopJavaInterop.h"
 #include "framework/sdk/desktop/DesktopSdk.h"
+#include "framework/sdk/desktop/LogDesktopSdkPresenter.h"
 #include "framework/sdk/desktop/WindowDesktopSdkPresenter.h"
 #include "game/GameEngineBuilder.h"
 
@@ -16,6 +17,9 @@ std::unique_ptr<engine::Engine> createGameEngine(const AppOptions& options, cons
                                                  const std::filesystem::path& dataDir, bool windowed) {
     game::GameEngineBuilder builder(assets.assets);
     builder.soundsDir(assets.sounds).dataDir(dataDir).seed(options.seed);
+    // Headless runs without panels: the option says how the videos end.
+    builder.rewardedOutcome(
+        PkTools::parseRewardedOutcome(options.rewarded).value_or(PkTools::RewardedOutcome::Completed));
     if (options.sdkPanels || !options.sdkInline) {
         // In a window (and its replays) the desktop SDK shows its videos and dialogs as panels of the
         // game; answering on the calling thread gives the same frame every run.

@@ -112,17 +112,15 @@ bool readRecording(const std::string& file, Recording& r) {
 
 // The first line of a recording says how the session was started, so a replay starts it alike.
 nlohmann::json recordingHeader(const AppOptions& o, bool windowed) {
-    return {{"quickStart", o.quickStart},
-            {"scene", o.scene},
-            {"dev", o.dev},
-            {"devKeys", !windowed || o.dev},
-            {"window", windowed}};
+    return {{"quickStart", o.quickStart},    {"scene", o.scene},  {"dev", o.dev}, {"rewarded", o.rewarded},
+            {"devKeys", !windowed || o.dev}, {"window", windowed}};
 }
 
 void applyRecordingHeader(const Recording& r, AppOptions& o) {
     o.quickStart = r.header.value("quickStart", o.quickStart);
     o.scene = r.header.value("scene", o.scene);
     o.dev = r.header.value("dev", o.dev);
+    o.rewarded = r.header.value("rewarded", o.rewarded);
     o.sdkPanels = r.header.value("window", false);
 }
 

@@ -10,7 +10,8 @@ endif()
 set(eggclimb_assets_dir ${CMAKE_INSTALL_DATADIR}/eggclimb/assets)
 # PATTERN matches a file's own name, not its full path, so the folder the checkout lies in cannot
 # exclude anything by chance.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${eggclimb_assets_dir} PATTERN scenes EXCLUDE)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${eggclimb_assets_dir} PATTERN scenes EXCLUDE
+        PATTERN test EXCLUDE) # templates/test: fixtures of the tests
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/scenes/ DESTINATION ${eggclimb_assets_dir}/scenes
         PATTERN test EXCLUDE)
 # Sounds are generated into the build tree: the manifest's files only, so a file an earlier

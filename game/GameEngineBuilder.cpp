@@ -7,13 +7,15 @@
 #include "framework/sdk/PellamSDK.h"
 #include "framework/sdk/desktop/DesktopJavaInterop.h"
 #include "framework/sdk/desktop/DesktopSdk.h"
+#include "framework/sdk/desktop/LogDesktopSdkPresenter.h"
 #include "game/GameSetup.h"
+#include "game/death/DeathTally.h"
 #include "game/run/Game.h"
 
 namespace game {
 
 GameEngineBuilder::GameEngineBuilder(std::filesystem::path assetsRoot)
-    : assetsRoot_(std::move(assetsRoot)), sdk_(&GameEngineBuilder::headlessSdk),
+    : assetsRoot_(std::move(assetsRoot)), rewarded_(PkTools::RewardedOutcome::Completed),
       audio_([](engine::Engine& e) { engine::installAudio(e); }) {}
 
 GameEngineBuilder& GameEngineBuilder::dataDir(std::filesystem::path dir) {
@@ -36,14 +38,24 @@ GameEngineBuilder& GameEngineBuilder::sdk(SdkMaker make) {
     return *this;
 }
 
+GameEngineBuilder& GameEngineBuilder::rewardedOutcome(PkTools::RewardedOutcome outcome) {
+    rewarded_ = outcome;
+    return *this;
+}
+
 GameEngineBuilder& GameEngineBuilder::audio(AudioInstaller install) {
     if (install) audio_ = std::move(install);
     return *this;
 }
 
 std::shared_ptr<PkTools::IJavaInterop> GameEngineBuilder::headlessSdk(engine::Engine&) {
+    return headlessSdk(PkTools::RewardedOutcome::Completed);
+}
+
+std::shared_ptr<PkTools::IJavaInterop> GameEngineBuilder::headlessSdk(PkTools::RewardedOutcome outcome) {
     return std::make_shared<PkTools::DesktopJavaInterop>(std::make_shared<PkTools::DesktopSdk>(
-        nullptr, std::chrono::milliseconds(0), PkTools::DesktopSdk::kRewardedSeconds, true));
+        std::make_shared<PkTools::LogDesktopSdkPresenter>(outcome), std::chrono::milliseconds(0),
+        PkTools::DesktopSdk::kRewardedSeconds, true));
 }
 
 std::unique_ptr<engine::Engine> GameEngineBuilder::build() const {
@@ -58,8 +70,9 @@ std::unique_ptr<engine::Engine> GameEngineBuilder::build() const {
     PkTools::registerFrameworkComponents(e->types());
     registerGameComponents(e->types());
     engine::installEngineSystems(*e);
+    e->addSystem(std::make_unique<DeathTally>());
     PkTools::installFramework(*e);
-    PkTools::PellamSDK::UseJavaInterop(sdk_(*e));
+    PkTools::PellamSDK::UseJavaInterop(sdk_ ? sdk_(*e) : headlessSdk(rewarded_));
     // Sound comes before any scene: sources keep voices of the device they played on.
     audio_(*e);
     return e;

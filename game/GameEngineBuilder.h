@@ -18,7 +18,8 @@ class Engine;
 }
 namespace PkTools {
 class IJavaInterop;
-}
+enum class RewardedOutcome;
+} // namespace PkTools
 
 namespace game {
 
@@ -37,6 +38,8 @@ public:
     // The SDK behind the framework's bridge, made once the engine exists (a window's presenter
     // draws into it). Default: the desktop SDK answering on the calling thread, the same every run.
     GameEngineBuilder& sdk(SdkMaker make);
+    // How the default (headless) SDK's rewarded videos end. Default: watched to the end.
+    GameEngineBuilder& rewardedOutcome(PkTools::RewardedOutcome outcome);
     // Installs the sound device. Default: the engine's silent device.
     GameEngineBuilder& audio(AudioInstaller install);
 
@@ -44,13 +47,15 @@ public:
 
     // The headless SDK of the default, for callers that want to name it.
     static std::shared_ptr<PkTools::IJavaInterop> headlessSdk(engine::Engine& engine);
+    static std::shared_ptr<PkTools::IJavaInterop> headlessSdk(PkTools::RewardedOutcome outcome);
 
 private:
     std::filesystem::path assetsRoot_;
     std::filesystem::path dataDir_;
     std::filesystem::path soundsDir_;
     std::optional<std::uint32_t> seed_;
-    SdkMaker sdk_;
+    SdkMaker sdk_; // empty: the headless SDK
+    PkTools::RewardedOutcome rewarded_;
     AudioInstaller audio_;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "game/Names.h"
 #include "game/audio/GameAudioComponents.h"
+#include "game/death/DeathComponents.h"
+#include "game/death/DeathTally.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/obstacleLoader.h"
@@ -21,6 +23,7 @@ void registerGameComponents(engine::TypeRegistry& registry) {
     registerGameAudioComponents(registry);
     registerLevelComponents(registry);
     registerHazardComponents(registry);
+    registerDeathComponents(registry);
 }
 
 void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
@@ -33,6 +36,12 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["height"] = chicken->transform().position().y;
     else
         summary["height"] = nullptr;
+    if (const DeathTally* tally = DeathTally::of(engine)) {
+        summary["deaths"] = tally->deaths;
+        summary["deathCauses"] = tally->deathCauses;
+        summary["revives"] = tally->revives;
+        summary["restarts"] = tally->restarts;
+    }
     // What the HUD tells the player about saving; absent while saves go through.
     if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())
         summary["saveNotice"] = notice;

@@ -31,7 +31,13 @@
 #define EGGCLIMB_GAME_OBJECT_NAMES(X)                                                                        \
     X(SoundManager)                                                                                          \
     X(BackGround)                                                                                            \
-    X(EggButton)
+    X(EggButton)                                                                                             \
+    X(Camera)                                                                                                \
+    X(Roost)                                                                                                 \
+    X(DeathMenu)                                                                                             \
+    X(PauseBlink)                                                                                            \
+    X(Blink)                                                                                                 \
+    X(Death)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;
 #define EGGCLIMB_NAME_ENTRY(id) std::string_view(#id),

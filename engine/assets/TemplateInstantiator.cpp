@@ -213,6 +213,7 @@ GameObject* TemplateInstantiator::buildInstance(const nlohmann::json& node, Tran
     b.file = saved;
     --b.depth;
     if (!object) return nullptr;
+    object->templateId_ = nested->id();
     nc.roots.push_back(object);
     return object;
 }
@@ -378,6 +379,7 @@ GameObject* TemplateInstantiator::instantiate(const Template& t, const Instantia
     auto roots = build(t, b);
     if (roots.empty()) return nullptr;
     GameObject* root = roots.front();
+    root->templateId_ = t.id();
     if (params.position) root->transform().setPosition(*params.position);
     if (params.rotation) root->transform().setEulerAngles(*params.rotation);
     if (params.parent) root->transform().setParent(params.parent, true);

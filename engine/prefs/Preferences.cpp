@@ -119,7 +119,8 @@ bool Preferences::save() {
 
 std::string Preferences::toText() const {
     Ordered object = Ordered::object();
-    for (const auto& [key, value] : entries_) {
+    for (const auto& entry : entries_) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& held) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Kept>)
@@ -127,7 +128,7 @@ std::string Preferences::toText() const {
                 else
                     object[key] = held;
             },
-            value);
+            entry.second);
     }
     // Invalid UTF-8 in a text is replaced rather than making the whole write fail.
     return object.dump(2, ' ', false, Ordered::error_handler_t::replace) + "\n";

@@ -47,6 +47,10 @@ public:
     template <class T> T* getComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The template this object's instance was made from ("templates/hazards/Saw"), set on the
+    // root of each instance, nested ones included; empty for every other object.
+    const std::string& templateId() const { return templateId_; }
+
     bool isDestroyed() const { return destroyed_; }
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
     void setDontDestroyOnLoad(bool keep) { dontDestroyOnLoad_ = keep; }
@@ -62,6 +66,7 @@ private:
     std::uint64_t serial_;
     std::string name_;
     std::string tag_ = "Untagged";
+    std::string templateId_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true; // kept up to date by the World
     bool destroyed_ = false;

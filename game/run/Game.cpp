@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "game/death/chickenDeath.h"
+#include "game/death/deathManager.h"
 #include "game/run/BoolText.h"
 #include "game/run/CameraFollow.h"
 #include "game/save/Savesystem.h"
@@ -30,12 +32,22 @@ bool Game::isKnownSensitivity(float speed) {
 #define EGGCLIMB_GAME_RESET(type, name, start) name = start;
 #define EGGCLIMB_GAME_KEEP(type, name, start)
 
+namespace {
+// The run's statics that other classes keep go back with the run state.
+void resetOtherRunStatics() {
+    chickenDeath::canBlink = false;
+    deathManager::dm = {};
+}
+} // namespace
+
 void Game::resetRunState() {
     EGGCLIMB_GAME_RUN_STATE(EGGCLIMB_GAME_RESET, EGGCLIMB_GAME_KEEP)
+    resetOtherRunStatics();
 }
 
 void Game::resetApplicationState() {
     EGGCLIMB_GAME_RUN_STATE(EGGCLIMB_GAME_RESET, EGGCLIMB_GAME_RESET)
+    resetOtherRunStatics();
 }
 
 #undef EGGCLIMB_GAME_RESET

@@ -10,8 +10,9 @@ class IDesktopSdkPresenter {
 public:
     virtual ~IDesktopSdkPresenter() = default;
 
-    // A rewarded-video panel counting down `seconds`. Later, on the main thread, exactly one handler
-    // runs: onWatchedToEnd when the countdown reached 0, onClosedEarly when the player closed it before.
+    // A rewarded-video panel counting down `seconds`. Later, on the main thread, at most one handler
+    // runs: onWatchedToEnd when the countdown reached 0, onClosedEarly when the player closed it before;
+    // none when the video failed to play.
     virtual void showRewardedPanel(int seconds, std::function<void()> onWatchedToEnd,
                                    std::function<void()> onClosedEarly) = 0;
     virtual void showMessagePanel(const std::string& title, const std::string& text) = 0;

@@ -117,3 +117,22 @@ TEST_F(TemplateInstanceTest, AnOverrideOfAMissingChildOrComponentIsReportedAndTh
 }
 
 } // namespace
+
+namespace {
+
+// Instance roots remember their template, nested instances and instantiated ones alike; other
+// objects have none.
+TEST_F(TemplateInstanceTest, InstanceRootsRememberTheirTemplate) {
+    testsupport::ScratchDirectory::write(assets.path() / "templates/Gate.json", R"({"root": {
+        "name": "Gate", "children": [{"template": "templates/Post", "name": "Left"}]}})");
+    load(R"([{"template": "templates/Gate"}, {"name": "Plain"}])");
+    EXPECT_EQ(named("Gate").templateId(), "templates/Gate");
+    EXPECT_EQ(named("Gate/Left").templateId(), "templates/Post");
+    EXPECT_EQ(named("Gate/Left/Top").templateId(), "");
+    EXPECT_EQ(named("Plain").templateId(), "");
+    GameObject* made = e->instantiate(*e->assets().findTemplate("templates/Post"), {});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->templateId(), "templates/Post");
+}
+
+} // namespace

@@ -207,8 +207,9 @@ const Variant kVariants[] = {
     // Tags and looked-up names
     {"UnknownTag", "templates/Egg.json", Edit::Substitute, "\"tag\": \"Egg\"", "\"tag\": \"Eggs\"", W,
      "templates/Egg: Egg: field \"tag\": \"Eggs\" is not a tag the code looks up"},
-    {"LookedUpNameMissing", "templates/screens/EggButton.json", Edit::Substitute, "\"EggButton\"",
-     "\"HatchButton\"", W, "no template or scene has an object named \"EggButton\""},
+    // The background: no scene path names it, so its rename breaks nothing but the lookup.
+    {"LookedUpNameMissing", "templates/fixtures/BackGround.json", Edit::Substitute, "\"BackGround\"",
+     "\"Scenery\"", W, "no template or scene has an object named \"BackGround\""},
     // Animation controllers
     {"TransitionToNoState", "animations/Chicken.json", Edit::Substitute, "{\"to\": \"Hatch\"",
      "{\"to\": \"Hatchh\"", E,
