@@ -50,7 +50,7 @@ std::filesystem::path AsideCopies::setAside(const std::filesystem::path& file, s
     std::error_code code;
     while (std::filesystem::exists(nameFor(file, number), code))
         ++number;
-    const std::filesystem::path aside = nameFor(file, number);
+    std::filesystem::path aside = nameFor(file, number);
     std::filesystem::rename(file, aside, code);
     if (code) {
         if (error) *error = code.message();

@@ -66,8 +66,9 @@ std::filesystem::path directoryOf(const std::filesystem::path& path) {
 
 } // namespace
 
-bool AtomicFile::replaceFile(const std::filesystem::path& path, std::string_view bytes, bool flush,
-                             std::string* error, int* errorNumber) {
+bool AtomicFile::replaceFile(
+    const std::filesystem::path& path, std::string_view bytes, bool flush, std::string* error,
+    int* errorNumber) { // NOLINT(readability-non-const-parameter): written through `failure`
     int ignored = 0;
     int& failure = errorNumber ? *errorNumber : ignored;
     failure = 0;

@@ -16,10 +16,14 @@ FileWriter::~FileWriter() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
-    // Whatever is still unreported reaches the log; repeated failures get their count.
-    report();
-    while (!streaks_.empty())
-        endStreak(streaks_.begin()->first);
+    // Whatever is still unreported reaches the log; repeated failures get their count. Logging
+    // must not end the program from a destructor.
+    try {
+        report();
+        while (!streaks_.empty())
+            endStreak(streaks_.begin()->first);
+    } catch (...) {
+    }
 }
 
 std::uint64_t FileWriter::write(std::filesystem::path path, std::string bytes, Options options) {
