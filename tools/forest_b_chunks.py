@@ -229,8 +229,8 @@ def Hard3():  # saws climb a slope from the bottom left; masks wait above its to
 
 def Hard4():  # a comb of three masks from the left, each reaching further, against two staggered ledges
     c = Chunk("ForestHard4", 15)
-    c.masks(3.5, [((-4.5, 5.5), (-1.5, 5.5)), ((-4.5, 9.5), (0.5, 9.5)), ((-4.5, 11.5), (1.5, 11.5))], green=True)
-    c.ledge(0.75, R, 7)
+    c.masks(3.5, [((-4.5, 5.5), (-1.5, 5.5)), ((-4.5, 9.5), (0.0, 9.5)), ((-4.5, 11.5), (1.5, 11.5))], green=True)
+    c.ledge(0.75, R, 6.5)
     c.ledge(-0.75, 0.75, 10, "stone")
     c.saw(9.5, (-1.5, 14.5), (-1.5, 14.0), (-1.5, 11.0), 14.5)
     return c
