@@ -168,7 +168,7 @@ def Medium3():  # masks sweep from the left while a saw crosses above from the r
     c = Chunk("ForestMedium3", 16)
     c.ledge(L, -0.75, 4.5)
     c.masks(4, [((-4.5, 6.5), (0, 6.5)), ((-4.5, 8.5), (1.0, 8.5))])
-    c.saw(8, (4.5, 11.5), (3.5, 11.5), (-0.5, 11.5), 13)
+    c.saw(9, (4.5, 12.5), (3.5, 12.5), (-0.5, 12.5), 14)
     c.ledge(L, 0.75, 14.5)
     return c
 
@@ -207,8 +207,8 @@ def Hard1():  # two masks and a saw band zigzag the climb between staggered ledg
     c = Chunk("ForestHard1", 16)
     c.ledge(L, -0.75, 4)
     c.ledge(0.75, R, 7)
-    c.masks(3.5, [((-4.5, 6), (-0.5, 6)), ((-4.5, 10), (1.0, 10))])
-    c.saw(9, (4.5, 12.5), (3.5, 12.5), (0, 12.5), 15)
+    c.masks(3.5, [((-4.5, 6), (-1.0, 6)), ((-4.5, 10), (0.5, 10))])
+    c.saw(10, (4.5, 13.5), (3.5, 13.5), (0, 13.5), 15)
     return c
 
 def Hard2():  # acorn rain, then a saw band and a mask that close the left together
@@ -229,8 +229,8 @@ def Hard3():  # saws climb a slope from the bottom left; masks wait above its to
 
 def Hard4():  # a comb of three masks from the left, each reaching further, against two staggered ledges
     c = Chunk("ForestHard4", 15)
-    c.masks(3.5, [((-4.5, 5.5), (-1.0, 5.5)), ((-4.5, 9.5), (0.5, 9.5)), ((-4.5, 11.5), (1.5, 11.5))], green=True)
-    c.ledge(0.75, R, 7)
+    c.masks(3.5, [((-4.5, 5.5), (-1.5, 5.5)), ((-4.5, 9.5), (0.0, 9.5)), ((-4.5, 11.5), (1.5, 11.5))], green=True)
+    c.ledge(0.75, R, 6.5)
     c.ledge(-0.75, 0.75, 10, "stone")
     c.saw(9.5, (-1.5, 14.5), (-1.5, 14.0), (-1.5, 11.0), 14.5)
     return c
