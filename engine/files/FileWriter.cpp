@@ -10,15 +10,15 @@
 namespace engine {
 
 FileWriter::~FileWriter() {
-    {
-        std::unique_lock lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-    // Whatever is still unreported reaches the log; repeated failures get their count. Logging
-    // must not end the program from a destructor.
+    // Writes what is queued, then logs whatever is still unreported (repeated failures with their
+    // count). Nothing of that may end the program from a destructor.
     try {
+        {
+            std::unique_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (worker_.joinable()) worker_.join();
         report();
         while (!streaks_.empty())
             endStreak(streaks_.begin()->first);

@@ -64,6 +64,7 @@ std::vector<engine::Vec3> shapeOf(const engine::Collider2D& c, const engine::Tra
         local = polygon->points;
     }
     std::vector<engine::Vec3> world;
+    world.reserve(local.size());
     for (const engine::Vec2 p : local)
         world.push_back(t.transformPoint({p.x + c.offset.x, p.y + c.offset.y, 0}));
     return world;
@@ -147,6 +148,7 @@ void TemplateSnapshot::outline(engine::GameObject& object) {
         const SDL_Color colour = colourOf(*collider);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         std::vector<SDL_FPoint> points;
+        points.reserve(shape.size() + 1);
         for (const engine::Vec3& p : shape)
             points.push_back(toPixel(p));
         points.push_back(points.front());
