@@ -310,7 +310,7 @@ def City1():  # a saw rides the long girder and out over the right lane; a mask 
     c = city("City1", 15)
     c.ledge(L, 0.75, 6, "girder")
     c.saw(3.0, (-4.5, 7), (-3.5, 7), (1.5, 7), 13.5)
-    c.masks(7.5, [((4.5, 11), (-0.5, 11))])
+    c.masks(7.5, [((4.5, 12), (-0.5, 12))])
     c.ledge(2.5, 3.5, 13, "ac")
     return c
 
