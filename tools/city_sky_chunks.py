@@ -310,7 +310,7 @@ def City1():  # a saw rides the long girder and out over the right lane; a mask 
     c = city("City1", 15)
     c.ledge(L, 0.75, 6, "girder")
     c.saw(3.0, (-4.5, 7), (-3.5, 7), (1.5, 7), 13.5)
-    c.masks(7.5, [((4.5, 11), (-0.5, 11))])
+    c.masks(7.5, [((4.5, 12), (-0.5, 12))])
     c.ledge(2.5, 3.5, 13, "ac")
     return c
 
@@ -420,17 +420,17 @@ def sky(kind, h):
 
 def Sky1():  # crossfire: mask rows from alternate sides, then saws drop down the middle
     c = sky("Sky1", 16)
-    c.masks(3.0, [((-4.5, 6), (0.5, 6)), ((4.5, 8.5), (-0.5, 8.5)), ((-4.5, 11), (0.5, 11))])
-    c.ledge(L, -1.25, 13, "cloud")
+    c.masks(3.0, [((-4.5, 4.5), (0, 4.5)), ((4.5, 9), (0, 9))])
+    c.ledge(1.25, R, 13, "cloud")
     c.saw(8.0, (0, 14.5), (0, 14.5), (0, 11.5), 15.5)
     return c
 
 
 def Sky2():  # storm lanes: masks fall down both outer lanes, then a saw band closes the centre above them
     c = sky("Sky2", 16)
-    c.masks(3.0, [((-1.75, 10), (-1.75, 4.0)), ((1.75, 10), (1.75, 4.0))], green=True)
-    c.saw(8.5, (0, 15), (-1.5, 13), (1.5, 13), 15.5)
-    c.ledge(-3.25, -1.75, 15, "cloud")
+    c.masks(3.0, [((-1.75, 9), (-1.75, 4.0)), ((1.75, 9), (1.75, 4.0))], green=True)
+    c.saw(8.5, (0, 15), (-1.5, 14), (1.5, 14), 15.5)
+    c.ledge(-0.75, 0.75, 15, "cloud")
     return c
 
 
