@@ -43,6 +43,8 @@ struct ScreenChange {
     nlohmann::json facts;
 };
 
+// Its implicit members copy JSON: only running out of memory throws.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct Recording {
     std::uint32_t seed = 0;
     float delta = 1.0f / 120;
@@ -313,6 +315,7 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
 #ifdef EGGCLIMB_WINDOWED
     if (!headless) code = runInWindow(*engine, o, std::move(input), recorder);
 #endif
+    // NOLINTNEXTLINE(bugprone-use-after-move): the window and the headless run exclude each other
     if (headless) code = runHeadless(*engine, o, seed, std::move(input), replay ? &*replay : nullptr);
     engine->shutdown();
     // The quit and destroy hooks have written the framework save: the session can end.

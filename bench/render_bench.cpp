@@ -30,6 +30,11 @@
 
 namespace {
 
+// The row of item i in a grid of `columns` columns.
+int row(int i, int columns) {
+    return i / columns;
+}
+
 // A label whose number changes every frame, as the score and coin counters do.
 class Counter : public engine::Component {
 public:
@@ -66,7 +71,8 @@ void buildWorld(engine::Engine& e) {
         "hazards/acorn", "pickups/pepper", "fx/sparkle",  "hazards/mask"};
     for (int i = 0; i < 298; ++i) {
         engine::GameObject& o = w.createObject("s");
-        o.transform().setPosition({-3.0f + 6.0f * float(i % 17) / 16, -5.5f + 11.0f * float(i / 17) / 17, 0});
+        const int row = i / 17;
+        o.transform().setPosition({-3.0f + 6.0f * float(i % 17) / 16, -5.5f + 11.0f * float(row) / 17, 0});
         if (i % 5 == 0) o.transform().setLocalEulerAngles({0, 0, float(i * 13 % 360)});
         auto& r = o.addComponent<engine::SpriteRenderer>();
         r.setSprite({sprites[std::size_t(i) % sprites.size()]});
@@ -83,8 +89,8 @@ void buildUi(engine::Engine& e) {
                                            "ui/button_hatch", "ui/energy_3",  "ui/icon_star"};
     for (int i = 0; i < 30; ++i) {
         engine::GameObject& o =
-            uiObject(w, canvas.transform(), {0.1f + 0.8f * float(i % 6) / 5, 0.05f + 0.9f * float(i / 6) / 5},
-                     {160, 160});
+            uiObject(w, canvas.transform(),
+                     {0.1f + 0.8f * float(i % 6) / 5, 0.05f + 0.9f * float(row(i, 6)) / 5}, {160, 160});
         auto& img = o.addComponent<engine::Image>();
         if (i % 5 != 4)
             img.setSprite({icons[std::size_t(i) % icons.size()]});
@@ -93,7 +99,7 @@ void buildUi(engine::Engine& e) {
     }
     for (int i = 0; i < 10; ++i) {
         engine::GameObject& o = uiObject(
-            w, canvas.transform(), {0.25f + 0.5f * float(i % 2), 0.1f + 0.2f * float(i / 2)}, {400, 100});
+            w, canvas.transform(), {0.25f + 0.5f * float(i % 2), 0.1f + 0.2f * float(row(i, 2))}, {400, 100});
         auto& t = o.addComponent<engine::Text>();
         t.setFontSize(64);
         t.setColor({1, 1, 1, 1});

@@ -66,7 +66,7 @@ void ChannelPellam::CsContactInformationAPI(engine::ObjectRef csButton) {
             if (!weak.lock()) return;
             if (engine::GameObject* button = csButton.get()) button->setActive(false);
         });
-    PellamSDK::GetInstance().CSContactInformationAPI(std::move(listener));
+    PellamSDK::GetInstance().CSContactInformationAPI(listener);
 }
 
 void ChannelPellam::OnCsSucceeded(const std::string& message, const engine::ObjectRef& csButton) {

@@ -65,7 +65,7 @@ void PellamSDK::InterstitialAd() {
     callSdk(adsObj, "interstitialAd");
 }
 
-void PellamSDK::RewardedVideoAd(std::shared_ptr<IAdsListener> listener) {
+void PellamSDK::RewardedVideoAd(const std::shared_ptr<IAdsListener>& listener) {
     if (!listener) {
         engine::log::error("[PkSDK] RewardedVideoAd without a listener, ignored");
         return;
@@ -87,7 +87,7 @@ void PellamSDK::Exit() {
     callSdk(sdkObj, "exit");
 }
 
-void PellamSDK::CSContactInformationAPI(std::shared_ptr<ICSPhoneUiListener> iCSPhoneUiListener) {
+void PellamSDK::CSContactInformationAPI(const std::shared_ptr<ICSPhoneUiListener>& iCSPhoneUiListener) {
     if (!iCSPhoneUiListener) {
         engine::log::error("[PkSDK] CSContactInformationAPI without a listener, ignored");
         return;

@@ -39,10 +39,10 @@ public:
     bool IsAdsEnabled();
     void BannerAd();
     void InterstitialAd();
-    void RewardedVideoAd(std::shared_ptr<IAdsListener> listener);
+    void RewardedVideoAd(const std::shared_ptr<IAdsListener>& listener);
     bool ShouldUseSDKExit();
     void Exit();
-    void CSContactInformationAPI(std::shared_ptr<ICSPhoneUiListener> iCSPhoneUiListener);
+    void CSContactInformationAPI(const std::shared_ptr<ICSPhoneUiListener>& iCSPhoneUiListener);
     void CSContactInformationDialog(const std::string& title, const std::string& message);
     void PrivacyPolicy();
     void UserAgreement();

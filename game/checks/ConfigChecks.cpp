@@ -128,7 +128,8 @@ bool checkFields(CheckContext& ctx, const std::string& file, const std::string& 
 
 void checkUnread(CheckContext& ctx, const std::string& file, const nlohmann::json& object,
                  const std::vector<Field>& fields) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (key == "labels" || key == "headings") continue; // editor texts
         const bool known =
             std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return key == f.name; });

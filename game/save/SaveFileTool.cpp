@@ -135,7 +135,9 @@ std::optional<PlayerData> fromJson(const std::string& text, std::string& error) 
         return std::nullopt;
     }
     PlayerData data;
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         const PlayerDataMember* member = findMember(key);
         if (member == nullptr) {
             error = "unknown member '" + key + "'";

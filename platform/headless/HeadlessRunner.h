@@ -17,6 +17,8 @@ class Engine;
 
 namespace platform {
 
+// Its implicit members copy containers: only running out of memory throws.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct HeadlessOptions {
     long frames = 600;
     std::optional<double> seconds; // game-independent: frames = seconds / delta

@@ -4,6 +4,7 @@
 // Video drivers are unloaded with SDL_Quit while still holding allocations, so the leak
 // checker reports frames of modules that are gone and cannot be suppressed by name. This
 // program opens windows; every other test program keeps leak checking.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the sanitizer runtime looks up
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
 }

@@ -143,6 +143,7 @@ TEST_F(MixerFixture, ADelayedVoiceTakesAChannelWhenItsTimeComes) {
 TEST_F(MixerFixture, ChannelsGrowUntilTheLimitThenVoicesPlaySilently) {
     SdlMixerDevice& d = mixing(2, 4);
     std::vector<VoiceId> voices;
+    voices.reserve(5);
     for (int i = 0; i < 5; ++i)
         voices.push_back(d.play("long", 1, true));
     EXPECT_EQ(d.channelCount(), 4);

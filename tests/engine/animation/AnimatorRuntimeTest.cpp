@@ -320,7 +320,7 @@ TEST(AnimatorRuntimeLayers, EveryLayerPlaysAndSharesTheParameters) {
 TEST(AnimatorRuntimeFallback, BrokenOrMissingControllerPlaysNothing) {
     AnimatorController broken = testing::chickenController();
     broken.layers[0].states[0].transitions[0].to = "Nowhere";
-    for (auto controller : {testing::share(broken), std::shared_ptr<const AnimatorController>()}) {
+    for (const auto& controller : {testing::share(broken), std::shared_ptr<const AnimatorController>()}) {
         AnimatorRuntime runtime(controller);
         RecordingListener listener;
         runtime.setTrigger("Hatch");

@@ -149,7 +149,7 @@ protected:
     }
     std::string write(const Case& c) {
         const bool scene = std::string_view(c.json).starts_with(R"({"objects")");
-        const std::string id = scene ? "scenes/S" : "templates/T";
+        std::string id = scene ? "scenes/S" : "templates/T";
         std::ofstream(root / (id + ".json")) << c.json;
         return id;
     }

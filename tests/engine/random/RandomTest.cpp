@@ -24,6 +24,7 @@ TEST(Random, SameSeedReplaysTheSameNumbers) {
 TEST(Random, SeedGivesTheSameNumbersOnEveryPlatform) {
     Random random(42);
     std::vector<int> ints;
+    ints.reserve(5);
     for (int i = 0; i < 5; ++i)
         ints.push_back(random.range(0, 100));
     EXPECT_EQ(ints, (std::vector<int>{42, 67, 76, 14, 26}));
@@ -63,7 +64,7 @@ TEST(Random, IntegersAreUniform) {
     for (int i = 0; i < draws; ++i)
         ++counts[static_cast<std::size_t>(random.range(0, 10))];
     for (int count : counts)
-        EXPECT_NEAR(count, draws / 10, draws / 100);
+        EXPECT_NEAR(count, draws / 10.0, draws / 100.0);
 }
 
 TEST(Random, FloatsStayInTheClosedRangeInEitherOrder) {
@@ -89,7 +90,7 @@ TEST(Random, FloatsAreUniform) {
     for (int i = 0; i < draws; ++i)
         ++counts[std::min<std::size_t>(9, static_cast<std::size_t>(random.range(0.0f, 1.0f) * 10))];
     for (int count : counts)
-        EXPECT_NEAR(count, draws / 10, draws / 100);
+        EXPECT_NEAR(count, draws / 10.0, draws / 100.0);
 }
 
 TEST(Random, NonFiniteFloatBoundsGiveMin) {

@@ -129,7 +129,7 @@ TEST_F(ConfigTest, AMissingAssetIsNothingEachTimeWithoutAnErrorUntilItAppears) {
 TEST_F(ConfigTest, OnceLoadedTheAssetStaysForTheSession) {
     const ConfigAds* first = ConfigAds::Instance();
     writeConfig("ConfigAds", R"({"onlyRewardAd": true})");
-    EXPECT_EQ(ConfigAds::Instance(), first);
+    EXPECT_TRUE(ConfigAds::Instance() == first);
     EXPECT_FALSE(ConfigAds::Instance()->onlyRewardAd);
     restartEngine();
     EXPECT_TRUE(ConfigAds::Instance()->onlyRewardAd);

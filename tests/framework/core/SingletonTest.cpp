@@ -75,9 +75,9 @@ protected:
 };
 
 TEST_F(SingletonTest, PlainSingletonIsMadeOnceAndStartsOverInANewSession) {
-    Plain& first = Plain::Instance();
-    EXPECT_EQ(&Plain::Instance(), &first);
-    EXPECT_EQ(first.inits, 1);
+    const Plain* first = &Plain::Instance();
+    EXPECT_TRUE(&Plain::Instance() == first);
+    EXPECT_EQ(Plain::Instance().inits, 1);
     restartEngine();
     EXPECT_EQ(Plain::Instance().inits, 1);
 }

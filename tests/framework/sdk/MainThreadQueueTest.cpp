@@ -90,6 +90,7 @@ TEST(MainThreadQueueTest, PushesFromEightThreadsRunOnceInOrderOnTheOwner) {
     int offOwner = 0;
     std::atomic<int> finished{0};
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i) {

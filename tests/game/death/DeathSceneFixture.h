@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <stdexcept>
 #include <string>
 
@@ -83,7 +85,7 @@ protected:
         touch();
         seconds(0.9f);
     }
-    void seconds(float s) { runFrames(*e, static_cast<int>(s * 120 + 0.5f)); }
+    void seconds(float s) { runFrames(*e, static_cast<int>(std::lround(s * 120))); }
     void tap(engine::Vec2 where) {
         e->input().beginFrame();
         e->input().pointerDown(where);

@@ -83,6 +83,7 @@ TEST_F(ChunkManagerTest, BossSlotsAndSkyMerchantsDoNotDependOnTheDraws) {
         startSequencer();
         setTriggers(d.forest, d.city, d.sky);
         std::vector<std::string> placed;
+        placed.reserve(60);
         for (int i = 0; i < 60; ++i)
             placed.push_back(step());
         EXPECT_EQ(placed[19], "BossForest");
@@ -190,6 +191,7 @@ TEST_F(ChunkManagerTest, PastTheEndOfAListNothingIsPlaced) {
     Game::allChunks = 35;
     engine::log::LogCapture capture;
     std::vector<std::string> placed;
+    placed.reserve(12);
     for (int i = 0; i < 12; ++i)
         placed.push_back(step());
     // 13 continues the medium list, the cases take over up to 18, then the boosts list runs out.

@@ -32,7 +32,10 @@ std::vector<MemberSpec> goldenMembers() {
 std::vector<MemberSpec> replaced(std::string_view name, MemberSpec member) {
     std::vector<MemberSpec> members = goldenMembers();
     for (MemberSpec& m : members) {
-        if (m.name == name) m = std::move(member);
+        if (m.name == name) {
+            m = std::move(member);
+            break;
+        }
     }
     return members;
 }
