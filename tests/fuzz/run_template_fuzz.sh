@@ -1,14 +1,4 @@
 #!/bin/sh
-# Builds the template and scene loader's fuzz target and runs it.
-# Usage: tests/fuzz/run_template_fuzz.sh BUILD_DIR [SECONDS]   (default 30 seconds)
+# The template and scene loader's fuzz target. Usage: tests/fuzz/run_template_fuzz.sh BUILD_DIR [SECONDS]
 set -eu
-
-build_dir=${1:?usage: run_template_fuzz.sh BUILD_DIR [SECONDS]}
-seconds=${2:-30}
-here=$(cd "$(dirname "$0")" && pwd)
-
-fuzzer=$(sh "$here/build_engine_fuzz.sh" "$build_dir" template_loader_fuzz)
-mkdir -p "$build_dir/corpus-template"
-# New inputs land in the build dir's corpus; the checked-in seeds are only read.
-exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$build_dir/" -max_len=8192 -dict="$here/json.dict" \
-    "$build_dir/corpus-template" "$here/corpus/template"
+exec sh "$(dirname "$0")/fuzz_engine_target.sh" template_loader_fuzz template 8192 "$@"

@@ -46,11 +46,7 @@ protected:
         Game::started = true;
     }
 
-    engine::GameObject& named(const char* name) const {
-        engine::GameObject* o = e->world().find(name);
-        if (!o) throw std::runtime_error(std::string("no object ") + name);
-        return *o;
-    }
+    engine::GameObject& named(const char* name) const { return namedObject(*e, name); }
     chickenDeath& chicken() const {
         auto* c = e->world().findWithTag("Player")->getComponent<chickenDeath>();
         if (!c) throw std::runtime_error("no chickenDeath");

@@ -21,16 +21,8 @@ protected:
         resetRunState();
     }
 
-    engine::GameObject& named(const char* name) const {
-        engine::GameObject* o = e->world().find(name);
-        if (!o) throw std::runtime_error(std::string("no object ") + name);
-        return *o;
-    }
-    template <class T> T& component(const char* object) const {
-        T* c = named(object).getComponent<T>();
-        if (!c) throw std::runtime_error(std::string("no component on ") + object);
-        return *c;
-    }
+    engine::GameObject& named(const char* name) const { return namedObject(*e, name); }
+    template <class T> T& component(const char* object) const { return componentOn<T>(*e, object); }
 
     engine::testsupport::ScratchDirectory data;
     std::unique_ptr<engine::Engine> e = makeGameEngine(data.path());

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace game::testsupport {
 
@@ -22,6 +24,19 @@ inline std::unique_ptr<engine::Engine>
 makeGameEngine(const std::filesystem::path& dataDir = {},
                const std::filesystem::path& assets = EGGCLIMB_SOURCE_ASSETS) {
     return GameEngineBuilder(assets).dataDir(dataDir).build();
+}
+
+// The active object of that name, or a test failure (thrown, so a fixture helper can return a reference).
+inline engine::GameObject& namedObject(engine::Engine& e, const char* name) {
+    engine::GameObject* o = e.world().find(name);
+    if (!o) throw std::runtime_error(std::string("no object ") + name);
+    return *o;
+}
+
+template <class T> T& componentOn(engine::Engine& e, const char* object) {
+    T* c = namedObject(e, object).getComponent<T>();
+    if (!c) throw std::runtime_error(std::string("no component on ") + object);
+    return *c;
 }
 
 constexpr float kFrame = 1.0f / 120.0f;

@@ -33,16 +33,8 @@ protected:
         resetRunState();
     }
 
-    engine::GameObject& named(const char* name) const {
-        engine::GameObject* o = e->world().find(name);
-        if (!o) throw std::runtime_error(std::string("no object ") + name);
-        return *o;
-    }
-    template <class T> T& component(const char* object) const {
-        T* c = named(object).getComponent<T>();
-        if (!c) throw std::runtime_error(std::string("no component on ") + object);
-        return *c;
-    }
+    engine::GameObject& named(const char* name) const { return namedObject(*e, name); }
+    template <class T> T& component(const char* object) const { return componentOn<T>(*e, object); }
     engine::Collider2D& chickenCollider() const { return component<engine::Collider2D>("Chicken"); }
     // The state a display's animator shows after the last frame.
     static std::string stateOf(const engine::GameObject& display) {
