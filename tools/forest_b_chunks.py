@@ -172,7 +172,7 @@ def Medium3():  # masks sweep from the left while a saw crosses above from the r
     c = Chunk("ForestMedium3", 16)
     c.ledge(L, -0.75, 4.5)
     c.masks(4, [((-4.5, 6.5), (0, 6.5)), ((-4.5, 8.5), (1.0, 8.5))])
-    c.saw(9, (4.5, 12.5), (3.5, 12.5), (-0.5, 12.5), 14)
+    c.saw(9, (4.5, 12), (3.5, 12), (-0.5, 12), 14)
     c.ledge(L, 0.75, 14.5)
     return c
 
