@@ -35,9 +35,17 @@ Transform::Basis Transform::rotation(Vec3 e) {
     return {apply({1, 0, 0}), apply({0, 1, 0}), apply({0, 0, 1})};
 }
 
+const Transform::Basis& Transform::localBasis() const {
+    if (localBasisStale_) {
+        const Basis r = rotation(localEuler_);
+        localBasis_ = {r.x * localScale_.x, r.y * localScale_.y, r.z * localScale_.z};
+        localBasisStale_ = false;
+    }
+    return localBasis_;
+}
+
 Transform::Basis Transform::worldBasis() const {
-    Basis r = rotation(localEuler_);
-    Basis local{r.x * localScale_.x, r.y * localScale_.y, r.z * localScale_.z};
+    const Basis& local = localBasis();
     if (!parent_) return local;
     Basis p = parent_->worldBasis();
     return {mul(p.x, p.y, p.z, local.x), mul(p.x, p.y, p.z, local.y), mul(p.x, p.y, p.z, local.z)};
@@ -48,9 +56,11 @@ void Transform::setLocalPosition(Vec3 p) {
 }
 void Transform::setLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
+    localBasisStale_ = true;
 }
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
+    localBasisStale_ = true;
 }
 
 Vec3 Transform::position() const {
@@ -83,6 +93,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::setEulerAngles(Vec3 e) {
     localEuler_ = parent_ ? e - parent_->eulerAngles() : e;
+    localBasisStale_ = true;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -122,6 +133,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        localBasisStale_ = true;
     }
 }
 

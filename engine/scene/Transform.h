@@ -59,12 +59,17 @@ private:
         Vec3 x, y, z;
     };
     Basis worldBasis() const; // columns of rotation*scale
+    const Basis& localBasis() const;
     static Basis rotation(Vec3 eulerDegrees);
 
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    // Rotation times scale of the local angles and scale: sines and cosines are worked out again
+    // only after one of them changes, not on every world position asked for.
+    mutable Basis localBasis_{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    mutable bool localBasisStale_ = false;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

@@ -84,13 +84,20 @@ float Planner::landing(const ObstacleModel& model, float x) const {
     return std::min(feet, top);
 }
 
-bool Planner::atSpawn(const ObstacleModel& model, const Box& body, float t) const {
-    for (const HazardTrack& h : model.hazards)
-        if (h.origin &&
-            h.hitbox.moved({h.origin->x - h.moverAt.x, h.origin->y - h.moverAt.y}).overlaps(body) &&
-            rhythm_.mayAppear(*h.origin, t - kJustReleased, t))
-            return true;
+bool Planner::atSpawn(const Box& body, float t) const {
+    for (const SpawnBox& s : spawns_)
+        if (s.box.overlaps(body) && rhythm_.mayAppear(s.origin, t - kJustReleased, t)) return true;
     return false;
+}
+
+// Where the next hazard of each spawn point within reach would appear, once per decision.
+void Planner::collectSpawns(const ObstacleModel& model, const Box& reach) {
+    spawns_.clear();
+    for (const HazardTrack& h : model.hazards) {
+        if (!h.origin) continue;
+        const Box box = h.hitbox.moved({h.origin->x - h.moverAt.x, h.origin->y - h.moverAt.y});
+        if (box.overlaps(reach)) spawns_.push_back({box, *h.origin});
+    }
 }
 
 Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb) const {
@@ -114,7 +121,7 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
                              .grown(kSafety);
         for (std::size_t h : near_)
             if (forecast_.swept(h).overlaps(body) && forecast_.at(h, k).overlaps(body)) return {t, false};
-        if (atSpawn(model, body, t)) return {t, false};
+        if (atSpawn(body, t)) return {t, false};
     }
     return {kHorizon, blockedAcross(model, x)};
 }
@@ -126,6 +133,7 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     const Box reach{-4, model.chicken.at.y - Chicken::below - 2.5f, 4,
                     model.chicken.at.y + Chicken::above + lift * static_cast<float>(liftsAtMost(kHorizon)) +
                         0.5f};
+    collectSpawns(model, reach.grown(1.0f));
     near_.clear();
     for (std::size_t h = 0; h < forecast_.count(); ++h)
         if (forecast_.swept(h).overlaps(reach)) near_.push_back(h);

@@ -47,12 +47,18 @@ private:
     float landing(const ObstacleModel& model, float x) const;
     // Hazards due to appear at their spawn points around `t` seconds from now: a box there counts
     // as struck.
-    bool atSpawn(const ObstacleModel& model, const Box& body, float t) const;
+    bool atSpawn(const Box& body, float t) const;
+    void collectSpawns(const ObstacleModel& model, const Box& reach);
 
     Policy policy_;
     HazardForecast forecast_;
     SpawnRhythm rhythm_;
     std::vector<std::size_t> near_; // hazards that can meet the chicken within the forecast
+    struct SpawnBox {
+        Box box; // a hazard's box at its spawn point
+        engine::Vec2 origin;
+    };
+    std::vector<SpawnBox> spawns_; // spawn points within reach, for this decision
     std::optional<float> lastTarget_;
 };
 
