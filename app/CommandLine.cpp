@@ -42,7 +42,8 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
         ->check(CLI::IsMember({"honest", "naive"}));
     cli.add_option("--seeds", o.seeds, "trial-chunk: try the chunk on seeds 1 to N");
     cli.add_option("--pictures", o.pictures,
-                   "trial-chunk: write a picture of every try each half second to DIR");
+                   "Write pictures of the scene to DIR: trial-chunk each half second of a try, --headless "
+                   "every ten game seconds");
 }
 
 // Three single operands, not a list: CLI11 would read a list value "[x]" as an array.
@@ -172,7 +173,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         checkCommand(given, one ? "render-template" : "level-sheet", {"--assets"}, result.errors);
     } else {
         if (given.count("--seeds")) result.errors.push_back("--seeds does nothing without trial-chunk");
-        if (given.count("--pictures")) result.errors.push_back("--pictures does nothing without trial-chunk");
+        if (given.count("--pictures") && !result.options.headless)
+            result.errors.push_back("--pictures is for trial-chunk and --headless runs");
         checkRanges(given, result.options, result.errors);
         checkMode(given, result.options, result.errors);
     }

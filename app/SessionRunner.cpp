@@ -5,6 +5,7 @@
 #include "app/DevKeysSystem.h"
 #include "app/GameSession.h"
 #include "app/QuickStartSystem.h"
+#include "app/ScenePictures.h"
 #include "app/SessionRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -14,6 +15,8 @@
 #include "game/GameSetup.h"
 #include "game/Names.h"
 #include "platform/headless/HeadlessRunner.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -224,6 +227,9 @@ engine::KeyboardControls& addKeyboardControls(engine::Engine& engine) {
     return ref;
 }
 
+// A headless run with --pictures: one every ten seconds of frames at 120 a second.
+constexpr long kFramesPerPicture = 1200;
+
 int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t seed,
                 std::vector<platform::InputEvent> input, Recording* replay) {
     platform::HeadlessOptions h;
@@ -248,6 +254,12 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
         };
     }
     h.inputSource = autoplaySource(options);
+    ScenePictures pictures(engine, replay ? std::string{} : options.pictures);
+    if (!options.pictures.empty() && !replay)
+        h.beforeFrame = [&pictures](engine::Engine& e, long frame) {
+            if (frame > 0 && frame % kFramesPerPicture == 0)
+                pictures.take(fmt::format("t{0:04.0f}", e.time().timeAsDouble()));
+        };
     auto summary = platform::HeadlessRunner::run(engine, h, fillSessionFigures);
     std::cout << summary.dump() << std::endl;
     return 0;

@@ -186,9 +186,9 @@ def Medium4():  # saws rise from below up the right lane; ledges push the climb 
 
 def Medium5():  # acorn rain between two edge stones, then a saw band that leaves only the edges
     c = Chunk("ForestMedium5", 16)
-    c.ledge(L, -2.25, 7.5, "stone")
-    c.acorns(4, 11, -14, (2.25, R, 9.5), side=-1)
-    c.saw(10, (-4.5, 14), (-1.5, 14), (1.5, 14), 15.5)
+    c.ledge(L, 0.75, 3.5)
+    c.acorns(5, 11, -14, (2.25, R, 8.5), side=-1)
+    c.saw(11, (-4.5, 14), (-1.5, 14), (1.5, 14), 15.5)
     return c
 
 def Medium6():  # a mask slides down a slope from the top left; a second one guards a branch above
@@ -217,8 +217,8 @@ def Hard1():  # two masks and a saw band zigzag the climb between staggered ledg
 
 def Hard2():  # acorn rain, then a saw band and a mask that close the left together
     c = Chunk("ForestHard2", 16)
-    c.ledge(L, -2.25, 7, "stone")
-    c.acorns(3.5, 11, -14, (2.25, R, 9.5), side=-1)
+    c.ledge(L, 0.75, 3.5)
+    c.acorns(5, 11, -14, (2.25, R, 8.5), side=-1)
     c.saw(9.5, (-4.5, 13.5), (-3.5, 13.5), (0, 13.5), 15.5)
     c.masks(9, [((-4.5, 15), (1.0, 15))])
     return c

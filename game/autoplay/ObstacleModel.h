@@ -53,7 +53,8 @@ struct ObstacleModel {
     std::vector<HazardTrack> hazards;
     std::vector<Box> solids;   // non-trigger colliders from the chicken's feet up
     std::vector<Box> supports; // eggs and stones below the feet: where a chicken steered off its column lands
-    bool warning = false;      // a warning display is showing
+    std::vector<Box> eggsBeside; // eggs rolled off beside the chicken at its body: they stop a sideways move
+    bool warning = false;        // a warning display is showing
     float viewBottom = -6, viewTop = 6;
     float rootSpeed = 0.015f; // world units per dragged pixel
     // A menu button to press (game-view pixels), when a menu waits for the player.

@@ -11,6 +11,8 @@ constexpr float kHorizon = HazardForecast::step * HazardForecast::samples;
 constexpr float kSafety = 0.08f;      // margin around the chicken, units
 constexpr float kRouteLook = 4.0f;    // how far above the head a hazard's route starts to matter
 constexpr float kHeadroomLook = 6.0f; // how far above the head the stones start to matter
+constexpr double kJamSeconds = 3.0;   // hatching this long without rising is a jam
+constexpr float kJamStep = 0.7f;      // how far a jammed chicken steps away
 constexpr float kJustReleased = 0.3f; // a hazard this fresh still covers its spawn point
 
 // Lifts done by `t` seconds of holding: at the earliest and at the latest, since the button's
@@ -46,8 +48,9 @@ bool Planner::blockedAcross(const ObstacleModel& model, float x) const {
                    std::max(c.at.x, x) + Chicken::halfWidth, c.at.y + Chicken::above - 0.15f};
     // A stone the chicken already presses into (a lift under a ledge) lets it slide out sideways.
     const Box body = c.box().grown(-0.02f);
-    return std::any_of(model.solids.begin(), model.solids.end(),
-                       [&](const Box& s) { return s.overlaps(lane) && !s.overlaps(body); });
+    const auto inTheWay = [&](const Box& s) { return s.overlaps(lane) && !s.overlaps(body); };
+    return std::any_of(model.solids.begin(), model.solids.end(), inTheWay) ||
+           std::any_of(model.eggsBeside.begin(), model.eggsBeside.end(), inTheWay);
 }
 
 float Planner::headroom(const ObstacleModel& model, float x) const {
@@ -126,6 +129,17 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
     return {kHorizon, blockedAcross(model, x)};
 }
 
+// Hatching on without rising: the eggs jam against a column beside the chicken, and a player
+// steps away from it.
+bool Planner::noteClimb(const ObstacleModel& model) {
+    const float y = model.chicken.at.y;
+    if (y > risenTo_ + 0.3f || model.time < risenAt_ || !wantedToClimb_) {
+        risenTo_ = y;
+        risenAt_ = model.time;
+    }
+    return model.time - risenAt_ > kJamSeconds;
+}
+
 Decision Planner::decideHonest(const ObstacleModel& model) {
     forecast_.forecast(model.hazards);
     rhythm_.observe(model.time, model.hazards, {-3.375f, model.viewBottom, 3.375f, model.viewTop});
@@ -138,6 +152,7 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     for (std::size_t h = 0; h < forecast_.count(); ++h)
         if (forecast_.swept(h).overlaps(reach)) near_.push_back(h);
     const float x0 = model.chicken.at.x;
+    const bool jammed = noteClimb(model);
     float bestScore = -INFINITY;
     float bestX = x0;
     Plan bestWait{0, false}, bestClimb{0, false};
@@ -152,7 +167,8 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
         const float score = 100 * safety + (canClimb && climb.firstHit >= kHorizon ? 20.0f : 0.0f) +
                             10 * room / kHeadroomLook - 30 * routePressure(model, x) -
                             1.5f * std::abs(x - x0) +
-                            (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f);
+                            (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f) -
+                            (jammed && std::abs(x - x0) < kJamStep ? 40.0f : 0.0f);
         if (score > bestScore) {
             bestScore = score;
             bestX = x;
@@ -167,6 +183,7 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     // into a stone overhead.
     const bool room = headroom(model, x0) > lift + 0.05f;
     d.hatch = room && (bestClimb.firstHit >= kHorizon || bestClimb.firstHit > bestWait.firstHit);
+    wantedToClimb_ = d.hatch;
     return d;
 }
 

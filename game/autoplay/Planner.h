@@ -6,6 +6,7 @@
 #include "game/autoplay/ObstacleModel.h"
 #include "game/autoplay/SpawnRhythm.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,8 @@ private:
     // Hazards due to appear at their spawn points around `t` seconds from now: a box there counts
     // as struck.
     bool atSpawn(const Box& body, float t) const;
+    // Whether the chicken has been hatching for a while without rising.
+    bool noteClimb(const ObstacleModel& model);
     void collectSpawns(const ObstacleModel& model, const Box& reach);
 
     Policy policy_;
@@ -60,6 +63,9 @@ private:
     };
     std::vector<SpawnBox> spawns_; // spawn points within reach, for this decision
     std::optional<float> lastTarget_;
+    float risenTo_ = -INFINITY; // the height at the last rise
+    double risenAt_ = 0;        // and when it was
+    bool wantedToClimb_ = false;
 };
 
 } // namespace game::autoplay

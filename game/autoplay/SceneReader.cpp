@@ -73,6 +73,7 @@ std::string stateOf(const engine::GameObject* display) {
 void SceneReader::read(engine::Engine& engine, ObstacleModel& model) {
     model.hazards.clear();
     model.solids.clear();
+    model.eggsBeside.clear();
     model.time = engine.time().timeAsDouble();
     model.button.reset();
     model.runActive = Game::started && !Game::paused;
@@ -156,8 +157,10 @@ void SceneReader::readSolids(engine::Engine& engine, ObstacleModel& model) {
             if (!box || box->minY > model.viewTop + viewMargin) continue;
             if (box->maxY <= feet + 0.05f)
                 model.supports.push_back(*box);
-            else if (!object->compareTag(tags::Egg) || besideChicken(*box, model.chicken))
+            else if (!object->compareTag(tags::Egg))
                 model.solids.push_back(*box);
+            else if (besideChicken(*box, model.chicken))
+                model.eggsBeside.push_back(*box);
         }
     }
 }

@@ -52,7 +52,7 @@ TEST(CommandLine, RefusesMistakesInWordsAPersonWouldUse) {
         {{"--headless", "--seeds", "3"}, "--seeds does nothing without trial-chunk"},
         {{"trial-chunk", "--seeds", "0", "T"}, "--seeds must be 1 or more"},
         {{"trial-chunk", "--seeds", "2"}, "trial-chunk wants a template id (or all)"},
-        {{"--headless", "--pictures", "/tmp/p"}, "--pictures does nothing without trial-chunk"},
+        {{"--pictures", "/tmp/p"}, "--pictures is for trial-chunk and --headless runs"},
         {{"trial-chunk", "T", "--frames", "3"}, "--frames does nothing with trial-chunk"},
     };
     for (const Refused& c : cases) {
