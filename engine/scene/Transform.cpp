@@ -44,38 +44,61 @@ const Transform::Basis& Transform::localBasis() const {
     return localBasis_;
 }
 
-Transform::Basis Transform::worldBasis() const {
+const Transform::WorldCache& Transform::cached() const {
+    const std::uint64_t now = owner_.world().transformCount();
+    if (cache_.count == now) return cache_;
     const Basis& local = localBasis();
-    if (!parent_) return local;
-    Basis p = parent_->worldBasis();
-    return {mul(p.x, p.y, p.z, local.x), mul(p.x, p.y, p.z, local.y), mul(p.x, p.y, p.z, local.z)};
+    if (!parent_) {
+        cache_.basis = local;
+        cache_.position = localPosition_;
+    } else {
+        const WorldCache& p = parent_->cached();
+        const Basis& b = p.basis;
+        cache_.basis = {mul(b.x, b.y, b.z, local.x), mul(b.x, b.y, b.z, local.y),
+                        mul(b.x, b.y, b.z, local.z)};
+        cache_.position = p.position + mul(b.x, b.y, b.z, localPosition_);
+    }
+    cache_.count = now;
+    return cache_;
+}
+
+void Transform::changed() {
+    owner_.world().transformChanged();
+}
+
+Transform::Basis Transform::worldBasis() const {
+    return cached().basis;
 }
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
+    changed();
 }
 void Transform::setLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
     localBasisStale_ = true;
+    changed();
 }
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
     localBasisStale_ = true;
+    changed();
 }
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->transformPoint(localPosition_);
+    return cached().position;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    Basis b = worldBasis();
-    return position() + mul(b.x, b.y, b.z, local);
+    const WorldCache& w = cached();
+    return w.position + mul(w.basis.x, w.basis.y, w.basis.z, local);
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Basis b = worldBasis();
-    Vec3 d = world - position();
+    const WorldCache& w = cached();
+    const Basis& b = w.basis;
+    Vec3 d = world - w.position;
     const float det = det3(b.x, b.y, b.z);
     if (std::fabs(det) < 1e-12f) return {};
     // Cramer's rule.
@@ -84,6 +107,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    changed();
 }
 
 // World Euler angles add up along the chain; exact for the 2D case (rotations about z).
@@ -94,6 +118,7 @@ Vec3 Transform::eulerAngles() const {
 void Transform::setEulerAngles(Vec3 e) {
     localEuler_ = parent_ ? e - parent_->eulerAngles() : e;
     localBasisStale_ = true;
+    changed();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -123,6 +148,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    changed();
     const bool wasActive = owner_.activeInHierarchy();
     owner_.world().refreshActive(owner_);
     if (wasActive != owner_.activeInHierarchy())
@@ -134,6 +160,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
         localBasisStale_ = true;
+        changed();
     }
 }
 
@@ -189,6 +216,7 @@ void Transform::detachAll() {
     for (Transform* c : children_)
         c->parent_ = nullptr;
     children_.clear();
+    changed();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // object relative to its parent, plus the parent/child links with sibling order.
 #include "engine/core/Vec.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,16 @@ private:
     // only after one of them changes, not on every world position asked for.
     mutable Basis localBasis_{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     mutable bool localBasisStale_ = false;
+    // World basis and position as of the world's transform count: reads between two changes
+    // anywhere in the world walk the parent chain once.
+    struct WorldCache {
+        Basis basis;
+        Vec3 position;
+        std::uint64_t count = 0;
+    };
+    const WorldCache& cached() const;
+    void changed();
+    mutable WorldCache cache_{};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

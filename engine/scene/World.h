@@ -6,6 +6,7 @@
 #include "engine/scene/ObjectIndex.h"
 #include "engine/sequence/Scheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +87,10 @@ public:
     void refreshActive(GameObject& object);
     void onTagChanged(GameObject& object, const std::string& oldTag);
     void onNameChanged(GameObject& object, const std::string& oldName);
+    // Moves on whenever any transform of the world changes: world positions worked out at one
+    // count stay good until the next (see Transform).
+    std::uint64_t transformCount() const { return transformCount_; }
+    void transformChanged() { ++transformCount_; }
     // Suspends hook calls while a template is being built (fields not yet set).
     void setBuilding(bool building) { building_ = building; }
     // Services that keep per-object state (event bus, physics) learn of freed objects here.
@@ -94,6 +99,7 @@ public:
     }
 
 private:
+    std::uint64_t transformCount_ = 1;
     struct ObjectSlot {
         std::unique_ptr<GameObject> object;
         std::uint32_t generation = 1;

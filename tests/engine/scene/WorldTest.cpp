@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,4 +160,55 @@ TEST_F(WorldFixture, FixedStepsFollowGameTime) {
     for (int i = 0; i < 120; ++i)
         frame();
     EXPECT_EQ(c.n, before);
+}
+
+// World positions are kept between changes; every kind of change anywhere in the chain shows at
+// once in a grandchild read before and after it.
+TEST_F(WorldFixture, AGrandchildFollowsEveryChangeUpItsChain) {
+    GameObject& root = world.createObject("root");
+    GameObject& mid = world.createObject("mid");
+    GameObject& leaf = world.createObject("leaf");
+    mid.transform().setParent(&root.transform());
+    leaf.transform().setParent(&mid.transform());
+    leaf.transform().setLocalPosition({1, 0, 0});
+    const auto near = [](Vec3 a, Vec3 b) { return (a - b).length() < 1e-4f; };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vec3 leafAt;
+    };
+    const std::vector<Step> steps = {
+        {"root moves",
+         [&] {
+             root.transform().setPosition({0, 5, 0});
+         },
+         {1, 5, 0}},
+        {"mid moves in world space",
+         [&] {
+             mid.transform().setPosition({2, 5, 0});
+         },
+         {3, 5, 0}},
+        {"root turns",
+         [&] {
+             root.transform().setLocalEulerAngles({0, 0, 90});
+         },
+         {0, 8, 0}},
+        {"mid grows",
+         [&] {
+             mid.transform().setLocalScale({2, 2, 2});
+         },
+         {0, 9, 0}},
+        {"leaf leaves mid, keeping its place", [&] { leaf.transform().setParent(nullptr); }, {0, 9, 0}},
+        {"mid moves without the leaf",
+         [&] {
+             mid.transform().setLocalPosition({0, 0, 0});
+         },
+         {0, 9, 0}},
+    };
+    for (const Step& s : steps) {
+        (void)leaf.transform().position();
+        s.change();
+        EXPECT_TRUE(near(leaf.transform().position(), s.leafAt))
+            << s.what << ": " << leaf.transform().position().x << ", " << leaf.transform().position().y;
+    }
 }
