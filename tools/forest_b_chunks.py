@@ -164,7 +164,7 @@ def Medium1():  # squeeze between two stones under a saw band; the squeeze again
 def Medium2():  # acorn rain over an open floor; stones close the right edge when it starts; a mask waits on top
     c = Chunk("ForestMedium2", 15)
     c.ledge(L, 0.75, 3.5)
-    c.acorns(5, 11.5, -14, (2.25, R, 8.5), side=-1)
+    c.acorns(5.5, 11, -14, (2.25, R, 8.5), side=-1)
     c.masks(10.5, [((-4.5, 13.5), (-0.5, 13.5))], green=True)
     return c
 
@@ -241,7 +241,7 @@ def Hard4():  # a comb of three masks from the left, each reaching further, agai
 
 def Hard5():  # a saw band across the centre with both edges open; acorns fall on the way to it
     c = Chunk("ForestHard5", 16)
-    c.acorns(3.5, 9.5, -14, (L, -2.25, 6.5))
+    c.acorns(5, 10, -14, (L, -2.25, 7.5))
     c.ledge(2.25, R, 8, "stone")
     c.saw(9, (0, 15.0), (-1.5, 12.5), (1.5, 12.5), 14)
     c.masks(11, [((-4.5, 14.5), (-1.0, 14.5))])

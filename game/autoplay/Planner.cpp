@@ -103,7 +103,7 @@ void Planner::collectSpawns(const ObstacleModel& model, const Box& reach) {
     }
 }
 
-Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb) const {
+Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb, int maxLifts) const {
     const Chicken& c = model.chicken;
     const float dx = x - c.at.x;
     // Stepping off the column drops the chicken until it lands (or lays the next egg).
@@ -116,9 +116,11 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
         const float fall = std::abs(travelled) > Chicken::halfWidth
                                ? std::min(drop, 4.9f * fallTime * fallTime + 0.05f)
                                : 0.0f;
-        const float lo = (climb ? lift * static_cast<float>(liftsAtLeast(t)) : 0.0f) - fall;
+        const float lo =
+            (climb ? lift * static_cast<float>(std::min(maxLifts, liftsAtLeast(t))) : 0.0f) - fall;
         // A hatch already under way may still lift the chicken once after letting go.
-        const float hi = climb ? lift * static_cast<float>(liftsAtMost(t)) : (t < 0.6f ? lift : 0.0f);
+        const float hi =
+            climb ? lift * static_cast<float>(std::min(maxLifts, liftsAtMost(t))) : (t < 0.6f ? lift : 0.0f);
         const Box body = Box{c.at.x + travelled - Chicken::halfWidth, c.at.y + lo - Chicken::below,
                              c.at.x + travelled + Chicken::halfWidth, c.at.y + hi + Chicken::above}
                              .grown(kSafety);
@@ -155,7 +157,7 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     const bool jammed = noteClimb(model);
     float bestScore = -INFINITY;
     float bestX = x0;
-    Plan bestWait{0, false}, bestClimb{0, false};
+    Plan bestWait{0, false}, bestClimb{0, false}, bestStep{0, false};
     for (float x = -playfield; x <= playfield + 1e-4f; x += candidateStep) {
         const Plan wait = simulate(model, x, false);
         if (wait.blocked) continue;
@@ -163,7 +165,9 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
         const float room = headroom(model, x);
         const bool canClimb = room > lift + 0.05f;
         const Plan climb = canClimb ? simulate(model, x, true) : wait;
-        const float safety = std::max(wait.firstHit, climb.firstHit) / kHorizon;
+        // One egg up and stand: the way into a gap under a band that hatching on would reach.
+        const Plan step = canClimb && climb.firstHit < kHorizon ? simulate(model, x, true, 1) : climb;
+        const float safety = std::max({wait.firstHit, climb.firstHit, step.firstHit}) / kHorizon;
         const float score = 100 * safety + (canClimb && climb.firstHit >= kHorizon ? 20.0f : 0.0f) +
                             10 * room / kHeadroomLook - 30 * routePressure(model, x) -
                             1.5f * std::abs(x - x0) +
@@ -174,6 +178,7 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
             bestX = x;
             bestWait = wait;
             bestClimb = climb;
+            bestStep = step;
         }
     }
     Decision d;
@@ -182,7 +187,10 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     // Climb when it is safe, or when it gets out of the way sooner than standing would; never
     // into a stone overhead.
     const bool room = headroom(model, x0) > lift + 0.05f;
-    d.hatch = room && (bestClimb.firstHit >= kHorizon || bestClimb.firstHit > bestWait.firstHit);
+    d.hatch =
+        room &&
+        (bestClimb.firstHit >= kHorizon || bestClimb.firstHit > bestWait.firstHit ||
+         (bestStep.firstHit >= kHorizon && bestWait.firstHit >= kHorizon && std::abs(bestX - x0) < 0.2f));
     wantedToClimb_ = d.hatch;
     return d;
 }

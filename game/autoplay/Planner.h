@@ -38,7 +38,8 @@ private:
     };
     Decision decideHonest(const ObstacleModel& model);
     // Hits along the way to `x`, then standing there (climb false) or hatching on (climb true).
-    Plan simulate(const ObstacleModel& model, float x, bool climb) const;
+    // `maxLifts` stops the climb after that many eggs.
+    Plan simulate(const ObstacleModel& model, float x, bool climb, int maxLifts = 1000) const;
     bool blockedAcross(const ObstacleModel& model, float x) const;
     // Free height above the chicken's head in the column at `x`.
     float headroom(const ObstacleModel& model, float x) const;
