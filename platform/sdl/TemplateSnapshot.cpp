@@ -36,9 +36,11 @@ struct Box {
     }
 };
 
+// Plain untagged objects are waypoints and spawn points, which may lie far off the content (an
+// acorn line turns 60 units away): they do not widen the frame.
 void collect(engine::GameObject& object, float originX, Box& box) {
     const engine::Vec3 p = object.transform().position();
-    box.add(p.x - originX, p.y);
+    if (!object.components().empty() || !object.compareTag("Untagged")) box.add(p.x - originX, p.y);
     if (const auto* sprite = object.getComponent<engine::SpriteRenderer>()) {
         const engine::Bounds b = sprite->bounds();
         box.add(b.min().x - originX, b.min().y);
