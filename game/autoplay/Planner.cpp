@@ -108,6 +108,15 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb,
     const float dx = x - c.at.x;
     // Stepping off the column drops the chicken until it lands (or lays the next egg).
     const float drop = std::max(0.0f, c.at.y - Chicken::below - landing(model, x));
+    // Only the hazards whose sweep meets the whole way there can strike on it.
+    const int lifts = climb ? std::min(maxLifts, liftsAtMost(kHorizon)) : 1;
+    const Box way = Box{std::min(c.at.x, x) - Chicken::halfWidth, c.at.y - Chicken::below - drop - 0.1f,
+                        std::max(c.at.x, x) + Chicken::halfWidth,
+                        c.at.y + Chicken::above + lift * static_cast<float>(lifts)}
+                        .grown(kSafety);
+    onTheWay_.clear();
+    for (std::size_t h : near_)
+        if (forecast_.swept(h).overlaps(way)) onTheWay_.push_back(h);
     for (int k = 0; k < HazardForecast::samples; ++k) {
         const float t = static_cast<float>(k) * HazardForecast::step;
         const float travelled = std::clamp(dx, -steerSpeed * t, steerSpeed * t);
@@ -124,8 +133,8 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb,
         const Box body = Box{c.at.x + travelled - Chicken::halfWidth, c.at.y + lo - Chicken::below,
                              c.at.x + travelled + Chicken::halfWidth, c.at.y + hi + Chicken::above}
                              .grown(kSafety);
-        for (std::size_t h : near_)
-            if (forecast_.swept(h).overlaps(body) && forecast_.at(h, k).overlaps(body)) return {t, false};
+        for (std::size_t h : onTheWay_)
+            if (forecast_.at(h, k).overlaps(body)) return {t, false};
         if (atSpawn(body, t)) return {t, false};
     }
     return {kHorizon, blockedAcross(model, x)};

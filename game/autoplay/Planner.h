@@ -57,7 +57,8 @@ private:
     Policy policy_;
     HazardForecast forecast_;
     SpawnRhythm rhythm_;
-    std::vector<std::size_t> near_; // hazards that can meet the chicken within the forecast
+    std::vector<std::size_t> near_;             // hazards that can meet the chicken within the forecast
+    mutable std::vector<std::size_t> onTheWay_; // of those, the ones a plan's way meets
     struct SpawnBox {
         Box box; // a hazard's box at its spawn point
         engine::Vec2 origin;
