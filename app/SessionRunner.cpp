@@ -254,6 +254,12 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
         };
     }
     h.inputSource = autoplaySource(options);
+    // The autoplay player holds Space to hatch, as a keyboard player does: without --dev that key
+    // must not reach the development keys (Space drinks a potion), or every hatch would shield it.
+    if (h.inputSource && !options.dev) {
+        h.devKeys = false;
+        h.recordHeader["devKeys"] = false;
+    }
     ScenePictures pictures(engine, replay ? std::string{} : options.pictures);
     if (!options.pictures.empty() && !replay)
         h.beforeFrame = [&pictures](engine::Engine& e, long frame) {
