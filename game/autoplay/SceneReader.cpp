@@ -165,7 +165,8 @@ void SceneReader::readSolids(engine::Engine& engine, ObstacleModel& model) {
     }
 }
 
-// The death menu: give up; the meter after it: restart. Hidden screens are scaled to 0.
+// The death menu: revive by video while that is offered, else give up; the meter after it:
+// restart. Hidden screens are scaled to 0.
 void SceneReader::readMenus(engine::Engine& engine, ObstacleModel& model) {
     const auto buttonAt = [&](const char* screen, const char* path) -> std::optional<engine::Vec2> {
         const engine::GameObject* s = engine.world().find(screen);
@@ -174,7 +175,11 @@ void SceneReader::readMenus(engine::Engine& engine, ObstacleModel& model) {
         return button->position().xy();
     };
     const engine::GameObject* menu = engine.world().find("DeathMenu");
-    if (stateOf(menu) == "Open") model.button = buttonAt("DeathMenu", "Panel/GiveUp");
+    // The free revive by video first, as a player takes it; once it is spent, give up.
+    if (stateOf(menu) == "Open") {
+        model.button = buttonAt("DeathMenu", "Panel/firsResume/VideoRevive");
+        if (!model.button) model.button = buttonAt("DeathMenu", "Panel/GiveUp");
+    }
     const std::string meter = stateOf(engine.world().find("DeathMeter"));
     if (meter == "Entering" || meter == "Shown") model.button = buttonAt("DeathMeter", "Panel/Restart");
 }
