@@ -375,7 +375,7 @@ def Saws2():  # the long band: saws sweep the sign and all but the left edge; gr
     c = city("Saws2", 16)
     c.ledge(0.25, 2.75, 5, "sign")
     c.saw(3.0, (4.5, 8), (3.5, 8), (-1, 8), 15)
-    c.masks(6.5, [((-1.75, 14.5), (-1.75, 10.5))], green=True)
+    c.masks(6.5, [((-1.75, 14.5), (-1.75, 11))], green=True)
     return c
 
 

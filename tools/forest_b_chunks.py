@@ -212,7 +212,7 @@ def Hard1():  # two masks and a saw band zigzag the climb between staggered ledg
     c.ledge(L, -0.75, 4)
     c.ledge(0.75, R, 7)
     c.masks(3.5, [((-4.5, 6), (-1.0, 6)), ((-4.5, 10), (0.5, 10))])
-    c.saw(10, (4.5, 13.5), (3.5, 13.5), (0, 13.5), 15)
+    c.saw(10.5, (4.5, 14), (3.5, 14), (0, 14), 15.5)
     return c
 
 def Hard2():  # acorn rain, then a saw band and a mask that close the left together

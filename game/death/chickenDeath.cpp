@@ -110,6 +110,9 @@ void chickenDeath::die() {
         tally->deaths += 1;
         tally->deathCauses.push_back(cause_.empty() ? std::string("unknown") : cause_);
     }
+    // Which hazard and where: the line a level designer looks for after a run.
+    engine::log::info("chickenDeath: hit by {0} at x {1:.2f}, y {2:.2f}", cause_.empty() ? "unknown" : cause_,
+                      transform().position().x, transform().position().y);
     cause_.clear();
     startSequence(loadAgain());
 }
