@@ -43,6 +43,19 @@ struct Chicken {
     Box box() const { return {at.x - halfWidth, at.y - below, at.x + halfWidth, at.y + above}; }
 };
 
+// Something to take: a coin, or a pepper, shield or potion (worth more).
+struct Pickup {
+    engine::Vec2 at;
+    float value = 1;
+};
+
+// One of the merchant's offers: the zone to stand in and the price its caption shows.
+struct Offer {
+    Box zone;
+    int price = 0;
+    bool shield = false;
+};
+
 struct ObstacleModel {
     bool hasChicken = false;
     Chicken chicken;
@@ -55,6 +68,11 @@ struct ObstacleModel {
     float rootSpeed = 0.015f; // world units per dragged pixel
     // A menu button to press (game-view pixels), when a menu waits for the player.
     std::optional<engine::Vec2> button;
+    // What there is to gather and buy, and the money the interface shows (game/autoplay/PickupSight).
+    std::vector<Pickup> pickups;
+    std::vector<Offer> offers;
+    int coins = 0, coinTotal = 0;
+    bool shielded = false; // the shield bubble shows
 };
 
 } // namespace game::autoplay

@@ -117,6 +117,8 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
 }
 
 Decision Planner::decideHonest(const ObstacleModel& model) {
+    coins_.look(model);
+    if (coins_.holding()) return {model.chicken.at.x, true, std::nullopt}; // buying: stand still
     forecast_.forecast(model.hazards);
     // Within the forecast the chicken climbs a few eggs at most, or falls a little off its column.
     const Box reach{-4, model.chicken.at.y - Chicken::below - 2.5f, 4,
@@ -126,6 +128,8 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     for (std::size_t h = 0; h < forecast_.count(); ++h)
         if (forecast_.swept(h).overlaps(reach)) near_.push_back(h);
     const float x0 = model.chicken.at.x;
+    // Coins are worth a detour only while no hazard can come near.
+    const bool calm = near_.empty() && !model.warning;
     float bestScore = -INFINITY;
     float bestX = x0;
     Plan bestWait{0, false}, bestClimb{0, false};
@@ -140,7 +144,9 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
         const float score = 100 * safety + (canClimb && climb.firstHit >= kHorizon ? 20.0f : 0.0f) +
                             10 * room / kHeadroomLook - 30 * routePressure(model, x) -
                             1.5f * std::abs(x - x0) +
-                            (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f);
+                            (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f) +
+                            (canClimb && climb.firstHit >= kHorizon ? coins_.bonus(model, x, calm) : 0.0f) -
+                            coins_.penalty(model, x);
         if (score > bestScore) {
             bestScore = score;
             bestX = x;

@@ -2,6 +2,7 @@
 // The players' choices, made from an ObstacleModel: where the chicken should go across the
 // playfield and whether to keep hatching. The honest player looks ahead along the hazards'
 // paths and around the stones; the naive one only holds the button.
+#include "game/autoplay/CoinGoal.h"
 #include "game/autoplay/HazardForecast.h"
 #include "game/autoplay/ObstacleModel.h"
 
@@ -49,6 +50,7 @@ private:
 
     Policy policy_;
     HazardForecast forecast_;
+    CoinGoal coins_;
     std::vector<std::size_t> near_; // hazards that can meet the chicken within the forecast
     std::optional<float> lastTarget_;
 };

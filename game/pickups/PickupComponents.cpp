@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/pickups/BoostFinisher.h"
 #include "game/pickups/BoostManager.h"
+#include "game/pickups/CoinSpin.h"
 #include "game/pickups/Collectables.h"
 #include "game/pickups/PickupHud.h"
 #include "game/pickups/chestAppearing.h"
@@ -25,6 +26,7 @@ void registerPickupComponents(engine::TypeRegistry& registry) {
     registry.add<merchantController>("merchantController");
     registry.add<hotEffect>("hotEffect");
     registry.add<PickupHud>("PickupHud");
+    registry.add<CoinSpin>("CoinSpin");
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/pickups/hotEffect.h"
 
 #include <limits>
+#include <set>
 #include <optional>
 
 namespace game {
@@ -246,6 +247,19 @@ TEST_F(CollectablesTest, APotionWithoutItsHeatObjectStillEnds) {
     Game::canPotionEffect = false;
     runFrames(*e, 1);
     EXPECT_FALSE(Game::isPotion);
+}
+
+TEST_F(CollectablesTest, EveryCoinTurnsWithTheSameSprite) {
+    engine::GameObject& a = pickup("templates/pickups/Coin").gameObject();
+    engine::GameObject& b = pickup("templates/pickups/Coin", {1, 4, 0}).gameObject();
+    std::set<std::string> seen;
+    for (int f = 0; f < 100; ++f) {
+        runFrames(*e, 1);
+        const std::string sprite = a.getComponent<engine::SpriteRenderer>()->sprite().id;
+        EXPECT_EQ(b.getComponent<engine::SpriteRenderer>()->sprite().id, sprite);
+        seen.insert(sprite);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"pickups/coin", "pickups/coin_turn_1", "pickups/coin_turn_2"}));
 }
 
 TEST_F(CollectablesTest, CoinsStopAtTheLargestTotal) {
