@@ -10,8 +10,8 @@
 #include "game/pickups/hotEffect.h"
 
 #include <limits>
-#include <set>
 #include <optional>
+#include <set>
 
 namespace game {
 namespace {
