@@ -73,6 +73,7 @@ struct ObstacleModel {
     std::vector<Offer> offers;
     int coins = 0, coinTotal = 0;
     bool shielded = false; // the shield bubble shows
+    bool boosting = false; // the chicken lays eggs by itself on a boost stretch
 };
 
 } // namespace game::autoplay

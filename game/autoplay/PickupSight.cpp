@@ -4,9 +4,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/World.h"
 #include "game/autoplay/SceneReader.h"
+#include "game/pickups/BoostManager.h"
 #include "game/pickups/Collectables.h"
 #include "game/pickups/merchantButton.h"
 #include "game/run/Game.h"
+
+#include <algorithm>
 
 namespace game::autoplay {
 
@@ -25,6 +28,9 @@ void PickupSight::read(engine::Engine& engine, ObstacleModel& model) {
     model.coins = Game::coins;
     model.coinTotal = Game::allCoins;
     model.shielded = Game::isShield;
+    engine.world().findObjectsOfType(boosts_);
+    model.boosting =
+        std::any_of(boosts_.begin(), boosts_.end(), [](const BoostManager* b) { return b->CanBoost; });
     const float lo = model.viewBottom, hi = model.viewTop + SceneReader::viewMargin;
     engine.world().findObjectsOfType(items_);
     for (const Collectables* item : items_) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a player sees to gather and to buy: the coins and power-ups in view, the merchant's
 // offers with the prices its caption shows, the coins and the coin total of the interface, and
-// whether the shield bubble is on.
+// whether the shield bubble is on, and whether the chicken hatches by itself on a boost.
 #include "game/autoplay/ObstacleModel.h"
 
 #include <vector>
@@ -11,6 +11,7 @@ class Engine;
 }
 
 namespace game {
+class BoostManager;
 class Collectables;
 class merchantButton;
 } // namespace game
@@ -28,6 +29,7 @@ public:
 private:
     std::vector<Collectables*> items_;
     std::vector<merchantButton*> offers_;
+    std::vector<BoostManager*> boosts_;
 };
 
 } // namespace game::autoplay

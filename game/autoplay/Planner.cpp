@@ -161,6 +161,8 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     // into a stone overhead.
     const bool room = headroom(model, x0) > lift + 0.05f;
     d.hatch = room && (bestClimb.firstHit >= kHorizon || bestClimb.firstHit > bestWait.firstHit);
+    // On a boost the chicken hatches fast by itself; a held button would slow it to the normal rate.
+    if (model.boosting) d.hatch = false;
     return d;
 }
 

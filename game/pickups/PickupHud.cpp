@@ -19,10 +19,9 @@ std::string PickupHud::priceLine(const std::vector<merchantButton*>& offers) {
     std::string shield, potion;
     for (const merchantButton* offer : offers) {
         std::string& slot = offer->isShield ? shield : potion;
-        if (slot.empty()) slot = fmt::format("{0} {1}", offer->isShield ? "护盾" : "药水", offer->price());
+        if (slot.empty()) slot = fmt::format("   {0} {1}", offer->isShield ? "护盾" : "药水", offer->price());
     }
-    if (shield.empty() || potion.empty()) return shield + potion;
-    return shield + "   " + potion;
+    return shield + potion;
 }
 
 void PickupHud::onUpdate() {
@@ -31,9 +30,8 @@ void PickupHud::onUpdate() {
         // The offers are looked up only while the caption shows, at a merchant.
         offers_.clear();
         if (text->color().a > 0) world().findObjectsOfType(offers_);
-        const std::string prices = priceLine(offers_);
         const std::string total = fmt::format("金币 {0}", Game::allCoins);
-        text->setText(prices.empty() ? total : prices + "\n" + total);
+        text->setText(total + priceLine(offers_));
     }
     if (engine::GameObject* row = potionRow.get(); row && row->activeSelf() != Game::canPotionEffect)
         row->setActive(Game::canPotionEffect);

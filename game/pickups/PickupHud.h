@@ -1,7 +1,7 @@
 #pragma once
 // The plain pickup read-outs of the interface until the game's own score display takes over:
 // the run's coins, the coin total beside the merchant's chest with the prices of the offers in
-// view, and the potion's row, shown while the potion works.
+// the scene, and the potion's row, shown while the potion works.
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -22,7 +22,7 @@ public:
 
     void onUpdate() override;
 
-    // "护盾 30   药水 40" for the offers of the scene; empty without any.
+    // "   护盾 30   药水 45" for the offers of the scene, after the coin total; empty without any.
     static std::string priceLine(const std::vector<merchantButton*>& offers);
 
     static void reflect(engine::TypeBuilder<PickupHud>& t);

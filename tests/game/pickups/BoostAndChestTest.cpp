@@ -120,7 +120,7 @@ TEST_F(ChestTest, TheCaptionTellsTheCoinTotalAndThePricesInView) {
     place("templates/pickups/Merchant", {0, 8, 0});
     touch(place("templates/pickups/ChestShow"));
     testsupport::runFrames(*e, 1);
-    EXPECT_EQ(caption().text(), "护盾 20   药水 30\n金币 75");
+    EXPECT_EQ(caption().text(), "金币 75   护盾 20   药水 30");
 }
 
 } // namespace
