@@ -10,6 +10,7 @@
 #include "framework/sdk/desktop/LogDesktopSdkPresenter.h"
 #include "game/GameSetup.h"
 #include "game/death/DeathTally.h"
+#include "game/pickups/PickupTally.h"
 #include "game/run/Game.h"
 
 namespace game {
@@ -71,6 +72,7 @@ std::unique_ptr<engine::Engine> GameEngineBuilder::build() const {
     registerGameComponents(e->types());
     engine::installEngineSystems(*e);
     e->addSystem(std::make_unique<DeathTally>());
+    e->addSystem(std::make_unique<PickupTally>());
     PkTools::installFramework(*e);
     PkTools::PellamSDK::UseJavaInterop(sdk_ ? sdk_(*e) : headlessSdk(rewarded_));
     // Sound comes before any scene: sources keep voices of the device they played on.

@@ -10,6 +10,8 @@
 #include "game/hazards/HazardComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/obstacleLoader.h"
+#include "game/pickups/PickupComponents.h"
+#include "game/pickups/PickupTally.h"
 #include "game/run/Game.h"
 #include "game/run/RunComponents.h"
 #include "game/save/SaveComponents.h"
@@ -24,6 +26,7 @@ void registerGameComponents(engine::TypeRegistry& registry) {
     registerLevelComponents(registry);
     registerHazardComponents(registry);
     registerDeathComponents(registry);
+    registerPickupComponents(registry);
 }
 
 void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
@@ -41,6 +44,13 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["deathCauses"] = tally->deathCauses;
         summary["revives"] = tally->revives;
         summary["restarts"] = tally->restarts;
+    }
+    if (const PickupTally* pickups = PickupTally::of(engine)) {
+        summary["coinsGathered"] = pickups->coinsGathered;
+        summary["peppers"] = pickups->peppers;
+        summary["shields"] = pickups->shields;
+        summary["potions"] = pickups->potions;
+        summary["purchases"] = pickups->purchases;
     }
     // What the HUD tells the player about saving; absent while saves go through.
     if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())

@@ -204,6 +204,8 @@ class Chunk:
              "components": [{"type": "BoxCollider2D", "size": [6.75, 0.5], "isTrigger": True}]},
             {"name": "Bound", "tag": "ChunkBound", "position": pos(0, self.h)}]}
         folder = os.path.join(ROOT, self.folder)
+        if os.path.exists(os.path.join(folder, "pickups", f"{self.kind}.json")):  # its coins and power-ups
+            root["children"].insert(-2, {"name": "Pickups", "template": f"templates/chunks/{self.folder}/pickups/{self.kind}"})
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, f"{self.kind}.json"), "w") as f:
             json.dump({"root": root}, f, indent=2)

@@ -118,6 +118,8 @@ class Chunk:
              "components": [{"type": "BoxCollider2D", "size": [6.75, 0.5], "isTrigger": True}]},
             {"name": "Bound", "tag": "ChunkBound", "position": pos(0, self.h)}]}
         kind = self.name[len("Forest"):]
+        if os.path.exists(os.path.join(OUT, "pickups", f"{kind}.json")):  # its coins and power-ups
+            root["children"].insert(-2, {"name": "Pickups", "template": f"templates/chunks/forest/pickups/{kind}"})
         with open(os.path.join(OUT, f"{kind}.json"), "w") as f:
             json.dump({"root": root}, f, indent=2)
             f.write("\n")

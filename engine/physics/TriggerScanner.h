@@ -20,9 +20,12 @@ public:
               std::vector<ColliderPair>& pairs);
 
 private:
-    void scanTrigger(const b2World& world, const ColliderPool& colliders, ColliderId id,
-                     const ColliderRecord& trigger, bool staticPairs, std::vector<ColliderPair>& pairs);
-    static bool mayMeet(ColliderId id, const ColliderRecord& trigger, ColliderId otherId,
+    // Whether this collider queries its own neighbours: triggers and solids of moving bodies, and
+    // static triggers only when static pairs count; the rest are found by those that do.
+    static bool scans(const ColliderRecord& record, bool staticPairs);
+    void scanFixture(const b2World& world, const ColliderPool& colliders, ColliderId id,
+                     const ColliderRecord& self, bool staticPairs, std::vector<ColliderPair>& pairs);
+    static bool mayMeet(ColliderId id, const ColliderRecord& self, ColliderId otherId,
                         const ColliderRecord& other, bool staticPairs);
 
     OverlapCollector collector_;

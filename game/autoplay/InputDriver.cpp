@@ -27,7 +27,9 @@ void InputDriver::drive(const Decision& decision, float chickenX, float rootSpee
 void InputDriver::hatch(bool on, std::vector<ControlAction>& out) {
     if (on == hatchHeld_) return;
     hatchHeld_ = on;
-    out.push_back({on ? ControlAction::Kind::KeyDown : ControlAction::Kind::KeyUp, engine::Key::Space, {}});
+    // Up rather than Space: headless runs pass Space to the game's development keys, where it
+    // drinks a potion, and the player must not make itself untouchable.
+    out.push_back({on ? ControlAction::Kind::KeyDown : ControlAction::Kind::KeyUp, engine::Key::Up, {}});
 }
 
 // The finger rests on the upper field, away from the buttons; it lets go and takes hold again

@@ -45,6 +45,19 @@ struct Chicken {
     Box box() const { return {at.x - halfWidth, at.y - below, at.x + halfWidth, at.y + above}; }
 };
 
+// Something to take: a coin, or a pepper, shield or potion (worth more).
+struct Pickup {
+    engine::Vec2 at;
+    float value = 1;
+};
+
+// One of the merchant's offers: the zone to stand in and the price its caption shows.
+struct Offer {
+    Box zone;
+    int price = 0;
+    bool shield = false;
+};
+
 struct ObstacleModel {
     double time = 0; // game seconds when it was read
     bool hasChicken = false;
@@ -59,6 +72,12 @@ struct ObstacleModel {
     float rootSpeed = 0.015f; // world units per dragged pixel
     // A menu button to press (game-view pixels), when a menu waits for the player.
     std::optional<engine::Vec2> button;
+    // What there is to gather and buy, and the money the interface shows (game/autoplay/PickupSight).
+    std::vector<Pickup> pickups;
+    std::vector<Offer> offers;
+    int coins = 0, coinTotal = 0;
+    bool shielded = false; // the shield bubble shows
+    bool boosting = false; // the chicken lays eggs by itself on a boost stretch
 };
 
 } // namespace game::autoplay

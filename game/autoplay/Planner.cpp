@@ -152,6 +152,8 @@ bool Planner::noteClimb(const ObstacleModel& model) {
 }
 
 Decision Planner::decideHonest(const ObstacleModel& model) {
+    coins_.look(model);
+    if (coins_.holding()) return {model.chicken.at.x, true, std::nullopt}; // buying: stand still
     forecast_.forecast(model.hazards);
     rhythm_.observe(model.time, model.hazards, {-3.375f, model.viewBottom, 3.375f, model.viewTop});
     // Within the forecast the chicken climbs a few eggs at most, or falls a little off its column.
@@ -164,6 +166,8 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
         if (forecast_.swept(h).overlaps(reach)) near_.push_back(h);
     const float x0 = model.chicken.at.x;
     const bool jammed = noteClimb(model);
+    // Coins are worth a detour only while no hazard can come near.
+    const bool calm = near_.empty() && !model.warning;
     float bestScore = -INFINITY;
     float bestX = x0;
     Plan bestWait{0, false}, bestClimb{0, false}, bestStep{0, false};
@@ -181,7 +185,9 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
                             10 * room / kHeadroomLook - 30 * routePressure(model, x) -
                             1.5f * std::abs(x - x0) +
                             (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f) -
-                            (jammed && std::abs(x - x0) < kJamStep ? 40.0f : 0.0f);
+                            (jammed && std::abs(x - x0) < kJamStep ? 40.0f : 0.0f) +
+                            (canClimb && climb.firstHit >= kHorizon ? coins_.bonus(model, x, calm) : 0.0f) -
+                            coins_.penalty(model, x);
         if (score > bestScore) {
             bestScore = score;
             bestX = x;
@@ -200,6 +206,8 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
         room &&
         (bestClimb.firstHit >= kHorizon || bestClimb.firstHit > bestWait.firstHit ||
          (bestStep.firstHit >= kHorizon && bestWait.firstHit >= kHorizon && std::abs(bestX - x0) < 0.2f));
+    // On a boost the chicken hatches fast by itself; a held button would slow it to the normal rate.
+    if (model.boosting) d.hatch = false;
     wantedToClimb_ = d.hatch;
     return d;
 }

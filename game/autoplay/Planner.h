@@ -2,6 +2,7 @@
 // The players' choices, made from an ObstacleModel: where the chicken should go across the
 // playfield and whether to keep hatching. The honest player looks ahead along the hazards'
 // paths and around the stones; the naive one only holds the button.
+#include "game/autoplay/CoinGoal.h"
 #include "game/autoplay/HazardForecast.h"
 #include "game/autoplay/ObstacleModel.h"
 #include "game/autoplay/SpawnRhythm.h"
@@ -57,6 +58,7 @@ private:
     Policy policy_;
     HazardForecast forecast_;
     SpawnRhythm rhythm_;
+    CoinGoal coins_;
     std::vector<std::size_t> near_;             // hazards that can meet the chicken within the forecast
     mutable std::vector<std::size_t> onTheWay_; // of those, the ones a plan's way meets
     struct SpawnBox {

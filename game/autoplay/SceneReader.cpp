@@ -86,6 +86,7 @@ void SceneReader::read(engine::Engine& engine, ObstacleModel& model) {
     if (!model.hasChicken) return;
     readHazards(engine, model);
     readSolids(engine, model);
+    pickupSight_.read(engine, model);
 }
 
 void SceneReader::readView(engine::Engine& engine, ObstacleModel& model) {

@@ -2,6 +2,7 @@
 // Reads the scene as a player sees it into an ObstacleModel: what is in view (and, while a
 // warning shows, what is about to enter it), never the run's hidden state or its random numbers.
 #include "game/autoplay/ObstacleModel.h"
+#include "game/autoplay/PickupSight.h"
 
 #include <optional>
 #include <vector>
@@ -34,6 +35,7 @@ private:
     void readMenus(engine::Engine& engine, ObstacleModel& model);
 
     std::vector<engine::GameObject*> found_;
+    PickupSight pickupSight_;
 };
 
 } // namespace game::autoplay

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/Names.h"
 #include "game/level/ChunkCatalog.h"
 #include "game/level/ChunkContract.h"
 
@@ -32,6 +33,8 @@ LevelCheckResult checkLevelAssets(engine::Engine& engine) {
     ChunkCatalog catalog = ChunkCatalog::read(engine.assets());
     result.problems = catalog.problems;
     std::set<std::string> checked;
+    // One-shot sounds in a chunk move under the scene's sound holder when they are made.
+    engine::GameObject& sounds = engine.world().createObject(std::string(names::SoundManager));
     for (const ChunkGroup& group : catalog.groups) {
         for (const std::string& id : group.ids) {
             if (!checked.insert(id).second) {
@@ -61,6 +64,7 @@ LevelCheckResult checkLevelAssets(engine::Engine& engine) {
             engine.world().destroy(*root);
         }
     }
+    engine.world().destroy(sounds);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/death/chickenDeath.h"
 #include "game/death/deathManager.h"
+#include "game/pickups/merchantButton.h"
 #include "game/run/BoolText.h"
 #include "game/run/CameraFollow.h"
 #include "game/save/Savesystem.h"
@@ -37,6 +38,7 @@ namespace {
 void resetOtherRunStatics() {
     chickenDeath::canBlink = false;
     deathManager::dm = {};
+    merchantButton::cantJump = false;
 }
 } // namespace
 

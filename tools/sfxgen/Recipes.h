@@ -27,6 +27,10 @@ Wave purchaseOk();
 Wave purchaseFail();
 Wave click();
 Wave whoosh();
+Wave boostStart();
+Wave boostEnd();
+Wave merchantHum();
+Wave petalPop();
 } // namespace effects
 
 namespace music {

@@ -151,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"TwoStaticsStaySilentByDefault", BT::Static, true, BT::Static, false, Move::Teleport, false},
         PairCase{"TwoStaticsMeetWhenAllowed", BT::Static, true, BT::Static, false, Move::Teleport, true,
                  true},
+        PairCase{"TwoStaticTriggersMeetWhenAllowed", BT::Static, true, BT::Static, true, Move::Teleport, true,
+                 true},
+        PairCase{"TwoStaticTriggersStaySilentByDefault", BT::Static, true, BT::Static, true, Move::Teleport,
+                 false},
         PairCase{"TwoSolidsAreNoTriggerPair", BT::Static, false, BT::Kinematic, false, Move::Velocity,
                  false}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.name; });

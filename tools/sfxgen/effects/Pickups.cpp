@@ -110,4 +110,73 @@ Wave potion() {
     return finish(w);
 }
 
+// A whoosh that rises into a quick climbing arpeggio: the chicken takes off.
+Wave boostStart() {
+    Wave w = Wave::ofSeconds(kEffectRate, 0.7f);
+    NoiseBurst{.held = 0.25f,
+               .envelope = {0.08f, 0.05f, 0.8f, 0.15f},
+               .volume = 0.35f,
+               .lowStartHz = 800.0f,
+               .lowEndHz = 6000.0f,
+               .highHz = 300.0f,
+               .seed = 22}
+        .renderInto(w, 0.0f);
+    Tone{.waveform = Waveform::Square,
+         .startHz = 220.0f,
+         .endHz = 880.0f,
+         .held = 0.3f,
+         .envelope = {0.01f, 0.05f, 0.7f, 0.05f},
+         .volume = 0.25f,
+         .duty = 0.25f}
+        .renderInto(w, 0.0f);
+    const float notes[] = {784.0f, 987.8f, 1174.7f, 1568.0f};
+    for (int i = 0; i < 4; ++i)
+        bell(w, 0.2f + 0.05f * static_cast<float>(i), notes[i], 0.3f, 0.18f);
+    return finish(w);
+}
+
+// The boost winds down: a falling sweep and two settling notes.
+Wave boostEnd() {
+    Wave w = Wave::ofSeconds(kEffectRate, 0.6f);
+    Tone{.waveform = Waveform::Square,
+         .startHz = 900.0f,
+         .endHz = 260.0f,
+         .held = 0.2f,
+         .envelope = {0.005f, 0.05f, 0.7f, 0.08f},
+         .volume = 0.25f,
+         .duty = 0.25f}
+        .renderInto(w, 0.0f);
+    NoiseBurst{.held = 0.15f,
+               .envelope = {0.01f, 0.05f, 0.7f, 0.12f},
+               .volume = 0.2f,
+               .lowStartHz = 5000.0f,
+               .lowEndHz = 700.0f,
+               .seed = 23}
+        .renderInto(w, 0.0f);
+    bell(w, 0.25f, 784.0f, 0.3f, 0.15f);
+    bell(w, 0.33f, 523.3f, 0.3f, 0.2f);
+    return finish(w);
+}
+
+// The merchant's stall while the chicken waits on a carpet: a soft swelling drone under a
+// music-box figure; it starts and ends in silence, so a looping source repeats it as a pulse.
+Wave merchantHum() {
+    Wave w = Wave::ofSeconds(kEffectRate, 1.6f);
+    const float drone[] = {196.0f, 293.7f};
+    for (float hz : drone) {
+        Tone{.startHz = hz,
+             .endHz = hz,
+             .held = 0.9f,
+             .envelope = {0.35f, 0.1f, 0.8f, 0.3f},
+             .volume = 0.22f,
+             .vibratoHz = 4.0f,
+             .vibratoCents = 12.0f}
+            .renderInto(w, 0.0f);
+    }
+    const float figure[] = {784.0f, 987.8f, 1174.7f, 987.8f};
+    for (int i = 0; i < 4; ++i)
+        bell(w, 0.1f + 0.3f * static_cast<float>(i), figure[i], 0.25f, 0.22f);
+    return finish(w);
+}
+
 } // namespace sfxgen::effects
