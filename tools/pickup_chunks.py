@@ -334,7 +334,7 @@ FOREST = {
                                  (-1.6, 11.6), (-1.6, 13.0)], 0.9, pepper=7).coin(-0.3, 13.6).coin(0.6, 13.6).path([(1.5, 14.4), (1.5, 15.2)]),
     "Medium4": lambda p: p.path([(0, 1.5), (0, 7.4), (-1.5, 8.2), (-1.5, 10.5), (0, 11.6), (1.5, 12.4),
                                  (1.5, 14.5)], 0.9).coin(1.75, 6.0, risky=True).power("shield", -1.5, 11.3),
-    "Medium5": lambda p: p.path([(0, 1.5), (0, 3.3)], 0.9, pepper=1).coin(0, 6.0, risky=True)
+    "Medium5": lambda p: p.path([(1.5, 1.5), (1.5, 4.2)], 0.9, pepper=1).coin(0, 6.0, risky=True)
         .coin(0, 8.5, risky=True).path([(1.2, 12.3), (2.2, 13.2), (2.2, 15.1)], 0.9),
     "Medium6": lambda p: p.path([(-1.6, 1.5), (-1.6, 5.0), (-0.5, 6.0), (0.8, 7.0), (1.0, 10.0), (1.5, 11.8),
                                  (2.0, 13.5), (2.0, 14.5)], 0.9, pepper=9).coin(-1.0, 9.0, risky=True),
@@ -342,7 +342,7 @@ FOREST = {
                                 pepper=7).coin(0.2, 7.6, risky=True),
     "Hard1": lambda p: p.power("shield", 0, 2.6).path([(0, 3.4), (0, 6.8), (0.2, 7.8), (1.5, 8.2), (1.6, 10.8), (-1.0, 12.0),
                                                        (-1.0, 15.0)], 0.9, pepper=8),
-    "Hard2": lambda p: p.coin(0, 1.5).power("potion", 0, 2.4).coin(0, 3.3).coin(0, 7.0, risky=True)
+    "Hard2": lambda p: p.coin(1.5, 1.5).power("potion", 1.5, 2.4).coin(1.5, 3.3).coin(0, 7.0, risky=True)
         .path([(1.2, 12.2), (1.2, 13.1), (1.9, 14.2), (1.9, 15.1)], 0.9),
     "Hard3": lambda p: p.path([(0, 1.5), (0, 4.2), (1.2, 5.5), (1.6, 9.0), (1.4, 11.5), (2.2, 13.0), (2.2, 15.3)],
                               0.9, pepper=8).coin(-1.0, 7.0, risky=True),
