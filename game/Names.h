@@ -37,7 +37,9 @@
     X(DeathMenu)                                                                                             \
     X(PauseBlink)                                                                                            \
     X(Blink)                                                                                                 \
-    X(Death)
+    X(Death)                                                                                                 \
+    X(PetalPopperSFX)                                                                                        \
+    X(GameStates)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;
 #define EGGCLIMB_NAME_ENTRY(id) std::string_view(#id),

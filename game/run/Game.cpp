@@ -3,8 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "game/bosses/firstBossController.h"
 #include "game/death/chickenDeath.h"
 #include "game/death/deathManager.h"
+#include "game/hazards/trashSpawning.h"
 #include "game/run/BoolText.h"
 #include "game/run/CameraFollow.h"
 #include "game/save/Savesystem.h"
@@ -37,6 +39,8 @@ namespace {
 void resetOtherRunStatics() {
     chickenDeath::canBlink = false;
     deathManager::dm = {};
+    trashSpawning::trash = {};
+    firstBossController::shootCounter = 0;
 }
 } // namespace
 

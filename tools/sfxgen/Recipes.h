@@ -27,6 +27,11 @@ Wave purchaseOk();
 Wave purchaseFail();
 Wave click();
 Wave whoosh();
+Wave petalPop();
+Wave spit();
+Wave skullStrike();
+Wave trashDrop();
+Wave sliderWarn();
 } // namespace effects
 
 namespace music {
