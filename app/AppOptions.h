@@ -28,6 +28,7 @@ struct AppOptions {
     std::string rewarded = "completed"; // how headless rewarded videos end: completed, closed, failed
     std::string autoplay; // the autoplay player's policy ("honest", "naive"); empty: a person plays
     int seeds = 3;        // trial-chunk: seeds 1..seeds
+    std::string pictures; // trial-chunk: where pictures of each try go (none when empty)
     // Set by the session: the desktop SDK shows its panels (a window, or the replay of one),
     // and answers at once (headless and recorded runs: a replay meets the same answers).
     bool sdkPanels = false;

@@ -41,6 +41,8 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
                  "The autoplay player plays (--autoplay=naive: one that only holds the egg button)")
         ->check(CLI::IsMember({"honest", "naive"}));
     cli.add_option("--seeds", o.seeds, "trial-chunk: try the chunk on seeds 1 to N");
+    cli.add_option("--pictures", o.pictures,
+                   "trial-chunk: write a picture of every try each half second to DIR");
 }
 
 // Three single operands, not a list: CLI11 would read a list value "[x]" as an array.
@@ -157,7 +159,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (*trial) {
         result.command = CommandLine::Command::TrialChunk;
         result.args = trialArgs;
-        checkCommand(given, "trial-chunk", {"--seeds", "--autoplay", "--assets", "--data-dir"},
+        checkCommand(given, "trial-chunk", {"--seeds", "--autoplay", "--assets", "--data-dir", "--pictures"},
                      result.errors);
         if (result.args.empty()) result.errors.push_back("trial-chunk wants a template id (or all)");
         if (result.options.seeds < 1) result.errors.push_back("--seeds must be 1 or more");
@@ -170,6 +172,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         checkCommand(given, one ? "render-template" : "level-sheet", {"--assets"}, result.errors);
     } else {
         if (given.count("--seeds")) result.errors.push_back("--seeds does nothing without trial-chunk");
+        if (given.count("--pictures")) result.errors.push_back("--pictures does nothing without trial-chunk");
         checkRanges(given, result.options, result.errors);
         checkMode(given, result.options, result.errors);
     }

@@ -3,6 +3,7 @@
 #include "app/AutoplayInput.h"
 #include "app/GameSession.h"
 #include "app/QuickStartSystem.h"
+#include "app/ScenePictures.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <iostream>
 
 namespace app {
@@ -28,6 +30,7 @@ constexpr float kDelta = 1.0f / 120;
 // get through in this time has failed it, and so has one that holds it this long without climbing.
 constexpr double kTimeLimit = 100;
 constexpr double kStuckLimit = 30;
+constexpr long kFramesPerPicture = 60;
 
 engine::KeyboardControls& addKeys(engine::Engine& engine) {
     engine::installUiServices(engine);
@@ -67,12 +70,20 @@ TrialOutcome tryChunk(const AppOptions& options, const AssetPaths& assets, const
     float best = -INFINITY;
     long bestAt = 0;
     bool stuck = false;
+    ScenePictures pictures(*engine, o.pictures);
+    const auto picture = [&](long f) {
+        pictures.take(fmt::format("seed{0}-{1:06.2f}", seed, static_cast<double>(f) * kDelta));
+    };
     for (long f = 0; f < frames && !engine->quitRequested() && !stuck; ++f) {
         engine->input().beginFrame();
         player.feed(*engine, target);
         engine->frame(kDelta);
+        if (f % kFramesPerPicture == 0) picture(f);
         const State s = trial.update(*engine);
-        if (s == State::Passed || s == State::Failed) break;
+        if (s == State::Passed || s == State::Failed) {
+            picture(f);
+            break;
+        }
         if (const engine::GameObject* chicken = engine->world().findWithTag(game::tags::Player))
             if (chicken->transform().position().y > best + 0.1f) {
                 best = chicken->transform().position().y;

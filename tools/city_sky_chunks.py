@@ -12,6 +12,7 @@ import sys
 ROOT = "assets/templates/chunks"
 HALF_W, HALF_H = 0.38, 0.475          # chicken collider halves
 SAW_H, MASK_HW, MASK_HH = 0.45, 0.4, 0.5
+ACORN_SIDE, ACORN_DROP = 7, 60   # acorn lines: spawn x off the view, length of their slide down-left
 CLIMB = 0.9                           # units a second at the start of a run
 SAWS = ["templates/hazards/Saw"] * 5
 L, R = -3.75, 3.75                    # ledges that grow from a wall run past the view's edge
@@ -153,8 +154,10 @@ class Chunk:
         entry = self.zone("AcornZone", zone_y, {"type": "AcornManager", "BlockStones": "BlockStones",
                                                 "SpawnPoint": "AcornSpawn",
                                                 "Acorns": [f"templates/hazards/AcornLine{i}" for i in range(1, 5)]})
-        self.kids += [{"name": "AcornSpawn", "position": pos(0, top_y)},
-                      {"name": "AcornBelow", "position": pos(0, below_y)}]
+        # Lines appear off the view's right edge and come down to the left across it, so the height
+        # where they appear holds no trap.
+        self.kids += [{"name": "AcornSpawn", "position": pos(ACORN_SIDE, top_y)},
+                      {"name": "AcornBelow", "position": pos(ACORN_SIDE - ACORN_DROP, top_y - ACORN_DROP)}]
         self.acorn = (entry, top_y)
         self.zones.append(("acorn", entry, top_y - 6, False))  # lines are seen from the view's top
 

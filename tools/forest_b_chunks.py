@@ -9,6 +9,7 @@ FOREST_ART = os.path.exists(os.path.join(os.path.dirname(OUT.rstrip('/')), "../.
 HALF_W, HALF_H = 0.38, 0.475          # chicken collider halves
 SAW_H, MASK_HW, MASK_HH = 0.45, 0.4, 0.5
 SAWS = ["templates/hazards/Saw"] * 5
+ACORN_SIDE, ACORN_DROP = 7, 60   # acorn lines: spawn x off the view, length of their slide down-left
 
 def pos(x, y): return [x, y, 0]
 
@@ -80,7 +81,7 @@ class Chunk:
         self.zone(self.uid("MaskZone"), zone_y, {"type": "MaskSpawner", "SpawnPoint": names,
                                          "Saws": "templates/hazards/MaskGreen" if green else "templates/hazards/Mask"})
 
-    def acorns(self, zone_y, top_y, below_y, stones):
+    def acorns(self, zone_y, top_y, below_y, stones, side=1):
         xl, xr, y = stones
         stone_node, th = self.piece("Stones", 0, 0, xr - xl, "stone")
         self.kids.append({"name": "BlockStones", "position": pos((xl + xr) / 2, y),
@@ -92,8 +93,11 @@ class Chunk:
                                          {"type": "AcornManager", "BlockStones": "BlockStones",
                                           "SpawnPoint": "AcornSpawn",
                                           "Acorns": [f"templates/hazards/AcornLine{i}" for i in range(1, 5)]}]})
-        self.kids += [{"name": "AcornSpawn", "position": pos(0, top_y)},
-                      {"name": "AcornBelow", "position": pos(0, below_y)}]
+        # Lines appear off one edge of the view (side 1: the right) and come down across it to the
+        # other, so the height where they appear holds no trap.
+        x0 = side * ACORN_SIDE
+        self.kids += [{"name": "AcornSpawn", "position": pos(x0, top_y)},
+                      {"name": "AcornBelow", "position": pos(x0 - side * ACORN_DROP, top_y - ACORN_DROP)}]
         self.acorn = (zone_y, top_y)
 
     def path_sweep(self, a, b, hw, hh, turn_end_only=False):
@@ -160,7 +164,7 @@ def Medium1():  # squeeze between two stones under a saw band; the squeeze again
 def Medium2():  # acorn rain over an open floor; stones close the right edge when it starts; a mask waits on top
     c = Chunk("ForestMedium2", 15)
     c.ledge(L, 0.75, 3.5)
-    c.acorns(5, 11.5, -14, (2.25, R, 8.5))
+    c.acorns(5, 11.5, -14, (2.25, R, 8.5), side=-1)
     c.masks(10.5, [((-4.5, 13.5), (-0.5, 13.5))], green=True)
     return c
 
@@ -168,7 +172,7 @@ def Medium3():  # masks sweep from the left while a saw crosses above from the r
     c = Chunk("ForestMedium3", 16)
     c.ledge(L, -0.75, 4.5)
     c.masks(4, [((-4.5, 6.5), (0, 6.5)), ((-4.5, 8.5), (1.0, 8.5))])
-    c.saw(9, (4.5, 12.5), (3.5, 12.5), (-0.5, 12.5), 14)
+    c.saw(9, (4.5, 12), (3.5, 12), (-0.5, 12), 14)
     c.ledge(L, 0.75, 14.5)
     return c
 
@@ -183,7 +187,7 @@ def Medium4():  # saws rise from below up the right lane; ledges push the climb 
 def Medium5():  # acorn rain between two edge stones, then a saw band that leaves only the edges
     c = Chunk("ForestMedium5", 16)
     c.ledge(L, -2.25, 7.5, "stone")
-    c.acorns(4, 11, -14, (2.25, R, 9.5))
+    c.acorns(4, 11, -14, (2.25, R, 9.5), side=-1)
     c.saw(10, (-4.5, 14), (-1.5, 14), (1.5, 14), 15.5)
     return c
 
@@ -214,7 +218,7 @@ def Hard1():  # two masks and a saw band zigzag the climb between staggered ledg
 def Hard2():  # acorn rain, then a saw band and a mask that close the left together
     c = Chunk("ForestHard2", 16)
     c.ledge(L, -2.25, 7, "stone")
-    c.acorns(3.5, 11, -14, (2.25, R, 9.5))
+    c.acorns(3.5, 11, -14, (2.25, R, 9.5), side=-1)
     c.saw(9.5, (-4.5, 13.5), (-3.5, 13.5), (0, 13.5), 15.5)
     c.masks(9, [((-4.5, 15), (1.0, 15))])
     return c

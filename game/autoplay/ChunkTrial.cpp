@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/Names.h"
 #include "game/autoplay/SceneReader.h"
+#include "game/death/DeathTally.h"
 #include "game/level/ChunkManager.h"
 #include "game/run/Game.h"
 
@@ -114,7 +115,9 @@ ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
             bound_ = engine::ObjectRef(boundIn(c->transform()));
             state_ = State::Climbing;
         }
-    if (hit(engine) || Game::chickenLife <= 0) {
+    // A death counts however it came: the hit box may be gone by the time this looks.
+    const DeathTally* tally = DeathTally::of(engine);
+    if (hit(engine) || Game::chickenLife <= 0 || (tally && tally->deaths > 0)) {
         state_ = State::Failed;
         reason_ = "hit";
         return state_;

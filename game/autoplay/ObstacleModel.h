@@ -4,6 +4,7 @@
 // warning is showing, and a screen button to press when a menu is open.
 #include "engine/core/Vec.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct HazardTrack {
     int current = 0;                     // the waypoint it heads for
     float speed = 0;                     // units per second
     float radius = 0.5f;                 // it turns once this close to a waypoint
+    std::uintptr_t id = 0;               // which object, to tell one hazard from the next
 };
 
 struct Chicken {
@@ -44,6 +46,7 @@ struct Chicken {
 };
 
 struct ObstacleModel {
+    double time = 0; // game seconds when it was read
     bool hasChicken = false;
     Chicken chicken;
     bool runActive = false; // a run is started and not paused: the button and the drag work

@@ -11,6 +11,7 @@ constexpr float kHorizon = HazardForecast::step * HazardForecast::samples;
 constexpr float kSafety = 0.08f;      // margin around the chicken, units
 constexpr float kRouteLook = 4.0f;    // how far above the head a hazard's route starts to matter
 constexpr float kHeadroomLook = 6.0f; // how far above the head the stones start to matter
+constexpr float kJustReleased = 0.3f; // a hazard this fresh still covers its spawn point
 
 // Lifts done by `t` seconds of holding: at the earliest and at the latest, since the button's
 // own clock and the hatch clip decide the moment.
@@ -83,9 +84,11 @@ float Planner::landing(const ObstacleModel& model, float x) const {
     return std::min(feet, top);
 }
 
-bool Planner::atSpawn(const ObstacleModel& model, const Box& body) const {
+bool Planner::atSpawn(const ObstacleModel& model, const Box& body, float t) const {
     for (const HazardTrack& h : model.hazards)
-        if (h.origin && h.hitbox.moved({h.origin->x - h.moverAt.x, h.origin->y - h.moverAt.y}).overlaps(body))
+        if (h.origin &&
+            h.hitbox.moved({h.origin->x - h.moverAt.x, h.origin->y - h.moverAt.y}).overlaps(body) &&
+            rhythm_.mayAppear(*h.origin, t - kJustReleased, t))
             return true;
     return false;
 }
@@ -111,13 +114,14 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
                              .grown(kSafety);
         for (std::size_t h : near_)
             if (forecast_.swept(h).overlaps(body) && forecast_.at(h, k).overlaps(body)) return {t, false};
-        if (atSpawn(model, body)) return {t, false};
+        if (atSpawn(model, body, t)) return {t, false};
     }
     return {kHorizon, blockedAcross(model, x)};
 }
 
 Decision Planner::decideHonest(const ObstacleModel& model) {
     forecast_.forecast(model.hazards);
+    rhythm_.observe(model.time, model.hazards, {-3.375f, model.viewBottom, 3.375f, model.viewTop});
     // Within the forecast the chicken climbs a few eggs at most, or falls a little off its column.
     const Box reach{-4, model.chicken.at.y - Chicken::below - 2.5f, 4,
                     model.chicken.at.y + Chicken::above + lift * static_cast<float>(liftsAtMost(kHorizon)) +

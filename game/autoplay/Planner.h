@@ -4,6 +4,7 @@
 // paths and around the stones; the naive one only holds the button.
 #include "game/autoplay/HazardForecast.h"
 #include "game/autoplay/ObstacleModel.h"
+#include "game/autoplay/SpawnRhythm.h"
 
 #include <optional>
 #include <vector>
@@ -44,11 +45,13 @@ private:
     float routePressure(const ObstacleModel& model, float x) const;
     // Where the chicken's feet end up at `x`: on the column it stands on, or lower once it steps off.
     float landing(const ObstacleModel& model, float x) const;
-    // Hazards due to appear at their spawn points: a box there counts as struck at once.
-    bool atSpawn(const ObstacleModel& model, const Box& body) const;
+    // Hazards due to appear at their spawn points around `t` seconds from now: a box there counts
+    // as struck.
+    bool atSpawn(const ObstacleModel& model, const Box& body, float t) const;
 
     Policy policy_;
     HazardForecast forecast_;
+    SpawnRhythm rhythm_;
     std::vector<std::size_t> near_; // hazards that can meet the chicken within the forecast
     std::optional<float> lastTarget_;
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/Names.h"
+#include "game/hazards/AcornManager.h"
 #include "game/hazards/platformPatrol.h"
 #include "game/run/Game.h"
 
@@ -72,6 +73,7 @@ std::string stateOf(const engine::GameObject* display) {
 void SceneReader::read(engine::Engine& engine, ObstacleModel& model) {
     model.hazards.clear();
     model.solids.clear();
+    model.time = engine.time().timeAsDouble();
     model.button.reset();
     model.runActive = Game::started && !Game::paused;
     model.rootSpeed = Game::rootSpeed;
@@ -110,6 +112,7 @@ void SceneReader::readHazards(engine::Engine& engine, ObstacleModel& model) {
         if (!box || !box->overlaps(seen)) continue;
         HazardTrack track;
         track.hitbox = *box;
+        track.id = reinterpret_cast<std::uintptr_t>(object);
         if (const platformPatrol* mover = moverOf(*object)) {
             track.moverAt = mover->transform().position().xy();
             for (const engine::ObjectRef& point : mover->waypoints)
@@ -124,11 +127,19 @@ void SceneReader::readHazards(engine::Engine& engine, ObstacleModel& model) {
             if (const engine::Transform* spawn = mover->transform().parent();
                 spawn && spawn->gameObject().components().empty())
                 track.origin = spawn->position().xy();
+
         } else {
             track.moverAt = {(box->minX + box->maxX) * 0.5f, (box->minY + box->maxY) * 0.5f};
         }
         model.hazards.push_back(std::move(track));
     }
+}
+
+// An egg that rolled off beside the chicken, up at its body, stops a sideways move as a stone does;
+// the one it stands on or is laying does not.
+bool SceneReader::besideChicken(const Box& egg, const Chicken& chicken) {
+    const Box body = chicken.box();
+    return egg.maxY > body.minY + 0.15f && (egg.maxX <= body.minX + 0.02f || egg.minX >= body.maxX - 0.02f);
 }
 
 void SceneReader::readSolids(engine::Engine& engine, ObstacleModel& model) {
@@ -145,7 +156,7 @@ void SceneReader::readSolids(engine::Engine& engine, ObstacleModel& model) {
             if (!box || box->minY > model.viewTop + viewMargin) continue;
             if (box->maxY <= feet + 0.05f)
                 model.supports.push_back(*box);
-            else if (!object->compareTag(tags::Egg))
+            else if (!object->compareTag(tags::Egg) || besideChicken(*box, model.chicken))
                 model.solids.push_back(*box);
         }
     }

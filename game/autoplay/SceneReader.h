@@ -18,6 +18,7 @@ class SceneReader {
 public:
     // The world box of a collider's outline (turned shapes by their bounding box).
     static std::optional<Box> boxOf(const engine::Collider2D& collider);
+    static bool besideChicken(const Box& egg, const Chicken& chicken);
 
     // The model is reused between calls so that reading allocates nothing once warm.
     void read(engine::Engine& engine, ObstacleModel& model);

@@ -15,7 +15,9 @@ engine::GameObject* placeChunk(engine::Engine& engine, const engine::TemplateRef
         return nullptr;
     }
     engine::GameObject* placed = engine.instantiate(chunk, spawn.position(), {}, holder);
-    if (placed) placed->transform().setAsLastSibling();
+    if (!placed) return nullptr;
+    placed->transform().setAsLastSibling();
+    engine::log::info("{0}: placed {1} at y {2:.1f}", who, chunk.id(), spawn.position().y);
     return placed;
 }
 

@@ -52,6 +52,7 @@ TEST(CommandLine, RefusesMistakesInWordsAPersonWouldUse) {
         {{"--headless", "--seeds", "3"}, "--seeds does nothing without trial-chunk"},
         {{"trial-chunk", "--seeds", "0", "T"}, "--seeds must be 1 or more"},
         {{"trial-chunk", "--seeds", "2"}, "trial-chunk wants a template id (or all)"},
+        {{"--headless", "--pictures", "/tmp/p"}, "--pictures does nothing without trial-chunk"},
         {{"trial-chunk", "T", "--frames", "3"}, "--frames does nothing with trial-chunk"},
     };
     for (const Refused& c : cases) {
@@ -106,12 +107,14 @@ TEST(CommandLine, AutoplayPoliciesAndTrials) {
     EXPECT_EQ(parseCommandLine({"--headless", "--autoplay=naive"}).options.autoplay, "naive");
     EXPECT_EQ(parseCommandLine({"--headless"}).options.autoplay, "");
     EXPECT_EQ(parseCommandLine({"--headless", "--autoplay=cheat"}).exitCode, 2);
-    const CommandLine trial = parseCommandLine({"trial-chunk", "A", "B", "--seeds", "4", "--autoplay=naive"});
+    const CommandLine trial =
+        parseCommandLine({"trial-chunk", "A", "B", "--seeds", "4", "--autoplay=naive", "--pictures", "pics"});
     ASSERT_FALSE(trial.exitCode) << joined(trial.errors);
     EXPECT_EQ(trial.command, CommandLine::Command::TrialChunk);
     EXPECT_EQ(trial.args, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(trial.options.seeds, 4);
     EXPECT_EQ(trial.options.autoplay, "naive");
+    EXPECT_EQ(trial.options.pictures, "pics");
 }
 
 // The program itself: what reaches stderr and the exit code when a run cannot do what was asked.

@@ -7,6 +7,7 @@
 #include "game/GameSetup.h"
 #include "game/autoplay/ChunkTrial.h"
 #include "game/autoplay/HazardForecast.h"
+#include "game/autoplay/SpawnRhythm.h"
 #include "game/support/GameTestEngine.h"
 #include "platform/headless/ScriptedInput.h"
 
@@ -133,3 +134,39 @@ TEST(HazardForecastTest, ShuttlesShortOfItsWaypoints) {
 
 } // namespace
 } // namespace game::autoplay
+
+// The spawn rhythm a player learns by watching: unknown points may release at any moment, a
+// watched point releases one interval after the last, and one long overdue is pausing.
+TEST(SpawnRhythmTest, LearnsTheIntervalOfAWatchedPoint) {
+    using game::autoplay::Box;
+    using game::autoplay::HazardTrack;
+    using game::autoplay::SpawnRhythm;
+    const engine::Vec2 point{0, 10};
+    const Box view{-3.375f, 4, 3.375f, 16};
+    const auto released = [&](std::uintptr_t id) {
+        HazardTrack h;
+        h.origin = point;
+        h.moverAt = point;
+        h.id = id;
+        return std::vector<HazardTrack>{h};
+    };
+    SpawnRhythm rhythm;
+    EXPECT_TRUE(rhythm.mayAppear(point, 0, 0.1f)) << "nothing seen yet";
+    rhythm.observe(0.0, released(1), view);
+    EXPECT_TRUE(rhythm.mayAppear(point, 0.5f, 0.6f)) << "one release gives no interval";
+    rhythm.observe(0.5, {}, view);
+    rhythm.observe(1.5, released(2), view);
+    struct Case {
+        float from, to;
+        bool may;
+    };
+    for (const Case c :
+         {Case{0.5f, 0.7f, false}, Case{1.4f, 1.6f, true}, Case{2.9f, 3.1f, true}, Case{0.0f, 3.0f, true}})
+        EXPECT_EQ(rhythm.mayAppear(point, c.from, c.to), c.may) << c.from << ".." << c.to;
+    // Watched and long overdue: the spawner pauses (acorns between bursts).
+    rhythm.observe(6.2, {}, view);
+    EXPECT_FALSE(rhythm.mayAppear(point, 0, 0.5f));
+    // Looked away: it may have released unseen.
+    rhythm.observe(6.5, {}, {-3.375f, 20, 3.375f, 32});
+    EXPECT_TRUE(rhythm.mayAppear(point, 0, 0.5f));
+}
