@@ -312,14 +312,14 @@ def city(kind, h):
 
 
 # ---------------- city: medium to hard, saws and masks, tighter lanes ----------------
-def City1():  # a saw rides the long girder and out over the right lane; a turret on the left wall fires across
-    # the crossing, so you cross back left between two arrows before a mask from the right sends you on
+def City1():  # a turret on the left wall fires across the way in: climb through between two arrows; then a saw
+    # rides the long girder and out over the right lane, and a mask from the right sends you back
     c = city("City1", 15)
+    c.turret(-3.0, 4.5, 3.2, 6.5)
     c.ledge(L, 0.75, 6, "girder")
     c.saw(3.0, (-4.5, 7), (-3.5, 7), (1.5, 7), 13.5)
     c.masks(7.5, [((4.5, 12), (-0.5, 12))])
     c.ledge(2.5, 3.5, 13, "ac")
-    c.turret(-3.0, 9.5, 6.0, 12.0)
     return c
 
 

@@ -200,13 +200,11 @@ def Medium5():  # acorn rain between two edge stones, then a saw band that leave
     c.saw(10, (-4.5, 14), (-1.5, 14), (1.5, 14), 15.5)
     return c
 
-def Medium6():  # a mask slides down a slope from the top left while a plant on the right wall flings petals
-    # at where you were; a second mask guards a branch above
+def Medium6():  # a mask slides down a slope from the top left; a second one guards a branch above
     c = Chunk("ForestMedium6", 15)
     c.ledge(-0.75, R, 4.5)
     c.masks(4, [((-4.0, 12.0), (0.0, 8.0)), ((-4.5, 13.5), (1.0, 13.5))])
     c.ledge(2.25, R, 11)
-    c.plant(3.0, 7.0, 5.5, 12.0, petals=True)
     c.firefly(2.8, 13)
     return c
 

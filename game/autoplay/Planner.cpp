@@ -115,6 +115,7 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb)
         for (std::size_t h : near_)
             if (forecast_.swept(h).overlaps(body) && forecast_.at(h, k).overlaps(body)) return {t, false};
         if (atSpawn(model, body, t)) return {t, false};
+        if (patternForecast_.hits(body, k)) return {t, false};
     }
     return {kHorizon, blockedAcross(model, x)};
 }
@@ -127,8 +128,13 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
                     model.chicken.at.y + Chicken::above + lift * static_cast<float>(liftsAtMost(kHorizon)) +
                         0.5f};
     near_.clear();
+    static const PatternModel none;
+    const PatternModel& patterns = patterns_ ? *patterns_ : none;
+    patternForecast_.forecast(patterns);
     for (std::size_t h = 0; h < forecast_.count(); ++h)
-        if (forecast_.swept(h).overlaps(reach)) near_.push_back(h);
+        if (forecast_.swept(h).overlaps(reach) &&
+            !std::count(patterns.ids.begin(), patterns.ids.end(), model.hazards[h].id))
+            near_.push_back(h);
     const float x0 = model.chicken.at.x;
     float bestScore = -INFINITY;
     float bestX = x0;

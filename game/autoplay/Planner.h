@@ -4,6 +4,7 @@
 // paths and around the stones; the naive one only holds the button.
 #include "game/autoplay/HazardForecast.h"
 #include "game/autoplay/ObstacleModel.h"
+#include "game/autoplay/PatternForecast.h"
 #include "game/autoplay/SpawnRhythm.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ class Planner {
 public:
     explicit Planner(Policy policy) : policy_(policy) {}
     Decision decide(const ObstacleModel& model);
+    // The shots, petals, skull strikes, trash and sliders seen with the model; kept by the caller.
+    void seePatterns(const PatternModel& patterns) { patterns_ = &patterns; }
 
     // Steering speed the player allows itself: a quick thumb, not a teleport.
     static constexpr float steerSpeed = 8.0f; // units per second
@@ -52,6 +55,8 @@ private:
     Policy policy_;
     HazardForecast forecast_;
     SpawnRhythm rhythm_;
+    PatternForecast patternForecast_;
+    const PatternModel* patterns_ = nullptr;
     std::vector<std::size_t> near_; // hazards that can meet the chicken within the forecast
     std::optional<float> lastTarget_;
 };

@@ -31,8 +31,7 @@ protected:
         engine::GameObject& chicken = e->world().createObject("Chicken");
         chicken.setTag("Player");
         chicken.transform().setPosition({0, -30, 0});
-        auto& body = chicken.addComponent<engine::Rigidbody2D>();
-        body.bodyType = "kinematic";
+        chicken.addComponent<engine::Rigidbody2D>().setKinematic(true);
         chicken.addComponent<engine::BoxCollider2D>().size = {0.76f, 0.95f};
         runFrames(*e, 1);
     }
