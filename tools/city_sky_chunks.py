@@ -328,7 +328,9 @@ def City2():  # rubbish from the windows: through the centre gap between two gir
     c = city("City2", 15)
     c.ledge(L, -0.75, 4.5, "girder")
     c.ledge(0.75, R, 4.5, "girder")
-    c.trash(6.0, -3.0)
+    # DestroyPos deep under the chunk: the next trash chunk's one (every spawner checks the one
+    # falling pattern) then lies under this chunk's climb, not across it.
+    c.trash(6.0, -12.0)
     c.turret(-3.0, 10.0, 7.0, 12.5)
     return c
 
