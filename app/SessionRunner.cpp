@@ -248,6 +248,12 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
         };
     }
     h.inputSource = autoplaySource(options);
+    // The autoplay player holds Space to hatch, as a keyboard player does: without --dev that key
+    // must not reach the development keys (Space drinks a potion), or every hatch would shield it.
+    if (h.inputSource && !options.dev) {
+        h.devKeys = false;
+        h.recordHeader["devKeys"] = false;
+    }
     auto summary = platform::HeadlessRunner::run(engine, h, fillSessionFigures);
     std::cout << summary.dump() << std::endl;
     return 0;

@@ -156,12 +156,14 @@ class Chunk(PatternHazards):
 L, R = -3.75, 3.75   # ledges that grow from the trunks run past the view's edge
 
 # ---------------- medium ----------------
-def Medium1():  # squeeze between two stones under a saw band; the squeeze again, shifted under the saws
+def Medium1():  # squeeze between two stones under a saw band; the squeeze again, shifted under the saws, with a
+    # plant on the right wall spitting across the way to it: wait beside the saws for a spit to pass
     c = Chunk("ForestMedium1", 14)
     c.ledge(L, -0.75, 5, "stone"); c.ledge(0.75, R, 5, "stone")
     c.saw(3.5, (-4.5, 8.5), (-3.5, 8.5), (0.5, 8.5), 10.5)
     c.ledge(L, 0.75, 11.5, "stone"); c.ledge(2.25, R, 11.5, "stone")
     c.masks(11, [((-4.5, 13), (0.5, 13))])
+    c.plant(3.0, 10.0, 7.0, 12.5)
     c.firefly(2.8, 7)
     return c
 
@@ -182,14 +184,12 @@ def Medium3():  # masks sweep from the left while a saw crosses above from the r
     c.firefly(2.8, 5)
     return c
 
-def Medium4():  # saws rise from below up the right lane; ledges push the climb left of it, then back over
-    # its top; on the way a plant on the left wall spits across the lane: wait below its line for a spit
+def Medium4():  # saws rise from below up the right lane; ledges push the climb left of it, then back over its top
     c = Chunk("ForestMedium4", 16)
     c.saw(3.5, (1.75, -1.5), (1.75, 4.5), (1.75, 10.5), 13.5, below=True)
     c.ledge(L, -0.75, 6.5)
     c.ledge(-0.75, 0.75, 9.5, "stone")
     c.ledge(L, 0.75, 13)
-    c.plant(-3.0, 8.0, 5.0, 10.5)
     c.firefly(-2.8, 12)
     return c
 
@@ -246,12 +246,14 @@ def Hard3():  # saws climb a slope from the bottom left while a plant on the rig
     c.firefly(-2.8, 13)
     return c
 
-def Hard4():  # a comb of three masks from the left, each reaching further, against two staggered ledges
+def Hard4():  # a comb of three masks from the left, each reaching further, against two staggered ledges; a
+    # plant on the right wall spits across the middle of the comb
     c = Chunk("ForestHard4", 15)
     c.masks(3.5, [((-4.5, 5.5), (-1.5, 5.5)), ((-4.5, 9.5), (0.0, 9.5)), ((-4.5, 11.5), (1.5, 11.5))], green=True)
     c.ledge(0.75, R, 6.5)
     c.ledge(-0.75, 0.75, 10, "stone")
     c.saw(9.5, (-1.5, 14.5), (-1.5, 14.0), (-1.5, 11.0), 14.5)
+    c.plant(3.0, 8.0, 5.0, 11.0)
     c.firefly(2.8, 3)
     return c
 

@@ -248,8 +248,14 @@ void PatternReader::readShooters(engine::Engine& engine, const Box& seen, Patter
             if (state.name == "Shoot")
                 remember(tells_, keyOf(o), now_ - static_cast<double>(state.normalizedTime * state.length));
         }
-        const auto told =
+        auto told =
             std::find_if(tells_.begin(), tells_.end(), [&](const Seen& x) { return x.id == keyOf(o); });
+        // A swell that should have come and did not: the shooter was stopped, and when it starts
+        // again its beat is a new one.
+        if (told != tells_.end() && now_ - told->at > shotInterval + tellLength + rhythmSlack) {
+            tells_.erase(told);
+            told = tells_.end();
+        }
         PatternTrack t;
         t.kind = PatternTrack::Kind::Shot;
         t.hitbox = Box::around(from, kind.half, kind.half);

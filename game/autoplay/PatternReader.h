@@ -24,6 +24,7 @@ public:
     // The game's rhythms a player learns after a few meetings.
     static constexpr float shotInterval = 5;     // a started shooter swells again this long after
     static constexpr float tellToShot = 0.45f;   // the swelling lasts this long before the shot
+    static constexpr float tellLength = 0.75f;   // the whole shooting clip
     static constexpr float rhythmSlack = 0.3f;   // how well the player keeps the beat
     static constexpr float markerLead = 2;       // skull markers show this long before the strike
     static constexpr float strikeLength = 0.95f; // the skulls bite this long
