@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -102,6 +103,7 @@ void PatternReader::read(engine::Engine& engine, const ObstacleModel& model, Pat
     if (!model.hasChicken) return;
     const float margin = SceneReader::viewMargin;
     const Box seen{-3.375f - margin, model.viewBottom - margin, 3.375f + margin, model.viewTop + margin};
+    scan(engine);
     readShots(engine, seen, out);
     readPetals(engine, seen, out);
     readTrash(engine, {seen.minX, seen.minY, seen.maxX, model.viewTop + trashLook}, out);
@@ -112,8 +114,41 @@ void PatternReader::read(engine::Engine& engine, const ObstacleModel& model, Pat
     forget(tells_);
 }
 
-void PatternReader::readShots(engine::Engine& engine, const Box& seen, PatternModel& out) {
-    for (projectile* p : engine.world().findObjectsOfType<projectile>()) {
+// Eggs are most of the scene and none of this: they are passed over by their tag.
+void PatternReader::scan(engine::Engine& engine) {
+    shots_.clear();
+    petals_.clear();
+    sliders_.clear();
+    skulls_.clear();
+    shooters_.clear();
+    roots_.clear();
+    const engine::TypeRegistry& types = engine.types();
+    const engine::TypeInfo* shot = types.find<projectile>();
+    const engine::TypeInfo* petal = types.find<petalShoot>();
+    const engine::TypeInfo* slider = types.find<wallSlider>();
+    const engine::TypeInfo* skulls = types.find<SkullsManager>();
+    const engine::TypeInfo* shooter = types.find<shooting>();
+    for (engine::GameObject* o : engine.world().allObjects()) {
+        if (!live(*o) || o->compareTag(tags::Egg)) continue;
+        if (!o->templateId().empty() && !o->transform().parent()) roots_.push_back(o);
+        for (const auto& c : o->components()) {
+            const engine::TypeInfo* t = c->typeInfo();
+            if (t == shot)
+                shots_.push_back(static_cast<projectile*>(c.get()));
+            else if (t == petal)
+                petals_.push_back(static_cast<petalShoot*>(c.get()));
+            else if (t == slider)
+                sliders_.push_back(static_cast<wallSlider*>(c.get()));
+            else if (t == skulls)
+                skulls_.push_back(static_cast<SkullsManager*>(c.get()));
+            else if (t == shooter)
+                shooters_.push_back(static_cast<shooting*>(c.get()));
+        }
+    }
+}
+
+void PatternReader::readShots(engine::Engine&, const Box& seen, PatternModel& out) {
+    for (projectile* p : shots_) {
         const engine::GameObject& o = p->gameObject();
         const auto* collider = o.getComponent<engine::Collider2D>();
         if (!live(o) || !collider) continue;
@@ -130,8 +165,8 @@ void PatternReader::readShots(engine::Engine& engine, const Box& seen, PatternMo
     }
 }
 
-void PatternReader::readPetals(engine::Engine& engine, const Box& seen, PatternModel& out) {
-    for (petalShoot* p : engine.world().findObjectsOfType<petalShoot>()) {
+void PatternReader::readPetals(engine::Engine&, const Box& seen, PatternModel& out) {
+    for (petalShoot* p : petals_) {
         const engine::GameObject& o = p->gameObject();
         const auto* collider = o.getComponent<engine::Collider2D>();
         if (!live(o) || !collider) continue;
@@ -171,8 +206,8 @@ void PatternReader::readTrash(engine::Engine& engine, const Box& seen, PatternMo
     }
 }
 
-void PatternReader::readSliders(engine::Engine& engine, const Box& seen, PatternModel& out) {
-    for (wallSlider* s : engine.world().findObjectsOfType<wallSlider>()) {
+void PatternReader::readSliders(engine::Engine&, const Box& seen, PatternModel& out) {
+    for (wallSlider* s : sliders_) {
         const engine::GameObject& o = s->gameObject();
         if (!live(o)) continue;
         PatternTrack motion;
@@ -201,12 +236,17 @@ void PatternReader::readSliders(engine::Engine& engine, const Box& seen, Pattern
 }
 
 // A marker covers the skulls that strike two seconds after it appeared.
-void PatternReader::readMarkers(engine::Engine& engine, const Box& seen, PatternModel& out) {
-    for (const SkullsManager* m : engine.world().findObjectsOfType<SkullsManager>()) {
+void PatternReader::readMarkers(engine::Engine&, const Box& seen, PatternModel& out) {
+    for (const SkullsManager* m : skulls_) {
         const std::string& marker = m->Warning.id();
-        if (marker.empty()) continue;
-        for (engine::GameObject* o : engine.world().allObjects()) {
-            if (o->templateId() != marker || !live(*o)) continue;
+        // Markers appear at the manager's positions: none of them near, nothing to look for.
+        const bool near =
+            std::any_of(m->WarningPositions.begin(), m->WarningPositions.end(), [&](const auto& p) {
+                return p && Box::around(p->position().xy(), 2, 1).overlaps(seen);
+            });
+        if (marker.empty() || !near) continue;
+        for (engine::GameObject* o : roots_) {
+            if (o->templateId() != marker) continue;
             Box area{INFINITY, INFINITY, -INFINITY, -INFINITY};
             for (const auto* sprite : inTree<engine::SpriteRenderer>(*o)) {
                 const engine::Bounds b = sprite->bounds();
@@ -228,7 +268,7 @@ void PatternReader::readMarkers(engine::Engine& engine, const Box& seen, Pattern
 // The line of a started shooter is dangerous around each shot it is due to fire.
 void PatternReader::readShooters(engine::Engine& engine, const Box& seen, PatternModel& out) {
     const float fixedStep = engine.time().fixedDeltaTime();
-    for (const shooting* s : engine.world().findObjectsOfType<shooting>()) {
+    for (const shooting* s : shooters_) {
         const engine::GameObject& o = s->gameObject();
         const engine::Transform* muzzle = s->spawn.get();
         if (!live(o) || !s->isAuto || !muzzle) continue;

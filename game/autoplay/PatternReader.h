@@ -15,6 +15,14 @@ class Engine;
 class GameObject;
 } // namespace engine
 
+namespace game {
+class SkullsManager;
+class petalShoot;
+class projectile;
+class shooting;
+class wallSlider;
+} // namespace game
+
 namespace game::autoplay {
 
 class PatternReader {
@@ -35,6 +43,8 @@ private:
         std::uintptr_t id;
         double at;
     };
+    // One pass over the scene sorts out what the readers below look at.
+    void scan(engine::Engine& engine);
     void readShots(engine::Engine& engine, const Box& seen, PatternModel& out);
     void readPetals(engine::Engine& engine, const Box& seen, PatternModel& out);
     void readTrash(engine::Engine& engine, const Box& seen, PatternModel& out);
@@ -48,6 +58,12 @@ private:
     std::vector<Seen> markers_; // when each marker was first seen
     std::vector<Seen> tells_;   // when each shooter last began to swell
     std::vector<engine::GameObject*> found_;
+    std::vector<projectile*> shots_;
+    std::vector<petalShoot*> petals_;
+    std::vector<wallSlider*> sliders_;
+    std::vector<SkullsManager*> skulls_;
+    std::vector<shooting*> shooters_;
+    std::vector<engine::GameObject*> roots_; // objects made from a template with no parent
     double now_ = 0;
 };
 
