@@ -28,9 +28,9 @@ CLIMB = 0.9                        # units a second at the start of a run
 FAST_CLIMB = 1.8                   # with peppers
 VIEW_HALF = 6                      # the view shows 6 units above and below the chicken
 SHOTS = {  # template: (what it fires, half height of the shot's box, travels along a line)
-    "ShooterPlant": ("Spit", 0.12, True),
+    "ShooterPlant": ("Spit", 0.15, True),
     "ShooterTurret": ("Arrow", 0.05, True),
-    "ShooterCloud": ("Spit", 0.12, True),
+    "ShooterCloud": ("Spit", 0.15, True),
     "PetalPlant": ("Petal", 0.15, False),
 }
 MUZZLES = {"ShooterPlant": (0.55, 0.18), "ShooterTurret": (0.62, 0.24), "ShooterCloud": (0.0, -0.45),
