@@ -97,6 +97,7 @@ void PatternForecast::sampleShot(const PatternTrack& track, std::size_t h, int k
 }
 
 bool PatternForecast::hits(const Box& body, int k) const {
+    if (k < 0 || k >= HazardForecast::samples) return false;
     for (std::size_t h = 0; h < swept_.size(); ++h)
         if (active_[index(h, k)] && swept_[h].overlaps(body) && boxes_[index(h, k)].overlaps(body))
             return true;

@@ -62,9 +62,12 @@ TEST_F(PatternReaderTest, APetalIsSeenHomingOnWhereTheChickenWas) {
     play(0.5f);
     look();
     ASSERT_EQ(tracksOf(PatternTrack::Kind::Petal), 1u);
-    EXPECT_TRUE(struck({1, 3}, 1.5f));          // where the chicken was, once homed
-    EXPECT_FALSE(struck({-1.5f, 5}, 1.5f));     // not where it is now
-    EXPECT_FALSE(struck({1, 3}, 1.95f + 0.1f)); // burst by then
+    EXPECT_TRUE(struck({1, 3}, 1.5f));      // where the chicken was, once homed
+    EXPECT_FALSE(struck({-1.5f, 5}, 1.5f)); // not where it is now
+    play(1.0f);
+    look();
+    EXPECT_TRUE(struck({1, 3}, 0.5f));
+    EXPECT_FALSE(struck({1, 3}, 1.1f)); // burst by then
 }
 
 TEST_F(PatternReaderTest, SkullMarkersAnnounceAStrikeTwoSecondsAfterTheyAppeared) {

@@ -168,8 +168,9 @@ TEST_F(TrashTest, TheChickenStartsAWarnedDropThatRepeatsOnceEachPatternIsDown) {
     EXPECT_NEAR(first->transform().position().y, 22.0f, 0.01f);
     EXPECT_EQ(trashSpawning::trash.get(), first);
     // It falls by itself (gravity 0.35) and is removed at DestroyPos, 27 units down: about 4 s.
+    const engine::ObjectRef falling(first);
     float fell = 0;
-    while (!first->isDestroyed() && fell < 8) {
+    while (falling && fell < 8) {
         runFrames(*e, 1);
         fell += kFrame;
     }
