@@ -1,6 +1,7 @@
 // The busiest level frame: three hard chunks alive around the chicken, every saw, mask and
 // acorn spawner of them released for a while so their hazards move along their paths, and a
-// column of 200 eggs. Goal: at most 83 µs for one simulated frame.
+// column of 200 eggs. Goal: at most 83 µs for one simulated frame. The second case has a chunk
+// with a shooter among the three, every shooter firing, and 30 shots in flight.
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,9 @@
 #include "game/hazards/AcornManager.h"
 #include "game/hazards/MaskSpawner.h"
 #include "game/hazards/SawSpawner.h"
+#include "game/hazards/petalShoot.h"
+#include "game/hazards/projectile.h"
+#include "game/hazards/shooting.h"
 #include "game/run/Game.h"
 #include "game/run/Jump.h"
 
@@ -24,6 +28,9 @@ namespace {
 constexpr float kFrame = 1.0f / 120.0f;
 constexpr const char* kHardChunks[] = {"templates/chunks/forest/Hard1", "templates/chunks/forest/Hard2",
                                        "templates/chunks/forest/Hard6"};
+constexpr const char* kShooterChunks[] = {"templates/chunks/forest/Hard1", "templates/chunks/forest/Hard3",
+                                          "templates/chunks/forest/Hard4"};
+constexpr int kShots = 30;
 
 void frames(engine::Engine& e, int n) {
     for (int i = 0; i < n; ++i) {
@@ -47,7 +54,7 @@ template <typename Spawner> int release(engine::Engine& e, bool hold) {
     return n;
 }
 
-std::unique_ptr<engine::Engine> busiestLevel(int& hazards) {
+std::unique_ptr<engine::Engine> busiestLevel(int& hazards, const char* const (&chunks)[3] = kHardChunks) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("eggclimb-level-bench-" + std::to_string(::getpid()));
     auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(dir).build();
@@ -65,7 +72,7 @@ std::unique_ptr<engine::Engine> busiestLevel(int& hazards) {
     }
     const float y = chicken->transform().position().y;
     float base = y - 8;
-    for (const char* id : kHardChunks) {
+    for (const char* id : chunks) {
         if (const engine::Template* t = e->assets().findTemplate(id)) e->instantiate(*t, {0, base, 0});
         base += 16;
     }
@@ -93,6 +100,52 @@ void busiestLevelFrame(benchmark::State& state) {
     e->shutdown();
 }
 BENCHMARK(busiestLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Shots that stay in flight for the whole measurement, so their count holds: spits (they pass
+// through everything) across the chunks at many heights, and petals that keep rising.
+int keepShotsFlying(engine::Engine& e) {
+    engine::GameObject* chicken = e.world().findWithTag("Player");
+    const float y = chicken->transform().position().y;
+    for (int i = 0; i < kShots; ++i) {
+        const bool petal = i % 3 == 0;
+        const engine::Template* t =
+            e.assets().findTemplate(petal ? "templates/hazards/Petal" : "templates/hazards/Spit");
+        const float x = i % 2 == 0 ? -3.0f : 3.0f;
+        e.instantiate(*t, {x, y - 6 + 0.4f * static_cast<float>(i), 0}, {0, 0, x < 0 ? 0.0f : 180.0f});
+    }
+    frames(e, 1);
+    int n = 0;
+    for (auto* p : e.world().findObjectsOfType<game::projectile>()) {
+        p->timer = -1e6f;
+        ++n;
+    }
+    for (auto* p : e.world().findObjectsOfType<game::petalShoot>()) {
+        p->timer = -1e6f;
+        ++n;
+    }
+    return n;
+}
+
+void busiestLevelFrameWithShots(benchmark::State& state) {
+    int hazards = 0;
+    auto e = busiestLevel(hazards, kShooterChunks);
+    int shooters = 0;
+    for (auto* s : e->world().findObjectsOfType<game::shooting>()) {
+        s->canShoot = true;
+        ++shooters;
+    }
+    const int shots = keepShotsFlying(*e);
+    for (auto _ : state) {
+        e->input().beginFrame();
+        e->frame(kFrame);
+    }
+    state.counters["hazardBoxes"] = hazards;
+    state.counters["shooters"] = shooters;
+    state.counters["shots"] = shots;
+    state.counters["eggObjects"] = static_cast<double>(e->world().findAllWithTag("Egg").size());
+    e->shutdown();
+}
+BENCHMARK(busiestLevelFrameWithShots)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

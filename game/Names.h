@@ -41,7 +41,9 @@
     X(ChestGame)                                                                                             \
     X(AllCoinsChest)                                                                                         \
     X(MerchantText)                                                                                          \
-    X(purchaseManager)
+    X(purchaseManager)                                                                                      \
+    X(PetalPopperSFX)                                                                                        \
+    X(GameStates)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;
 #define EGGCLIMB_NAME_ENTRY(id) std::string_view(#id),

@@ -9,6 +9,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pattern_hazards import PatternHazards  # noqa: E402
+
 ROOT = "assets/templates/chunks"
 HALF_W, HALF_H = 0.38, 0.475          # chicken collider halves
 SAW_H, MASK_HW, MASK_HH = 0.45, 0.4, 0.5
@@ -61,7 +64,7 @@ def compose(width, pieces):
     return sorted(best[steps], key=lambda p: -p[1])
 
 
-class Chunk:
+class Chunk(PatternHazards):
     def __init__(self, folder, kind, name, height):
         self.folder, self.kind, self.name, self.h = folder, kind, name, height
         self.kids, self.blocks, self.sweeps, self.hazard_boxes = [], [], [], []
@@ -248,7 +251,7 @@ class Chunk:
         return "\n".join(rows)
 
     def check(self):
-        faults = []
+        faults = self.pattern_faults()
         # forward: what the chicken can reach from below; backward: what still leads to the top
         reach, y, ledge_narrow, layers = [(-2.5, 2.5)], 0.0, 9.0, []
         while y < self.h:
@@ -311,8 +314,10 @@ def city(kind, h):
 
 
 # ---------------- city: medium to hard, saws and masks, tighter lanes ----------------
-def City1():  # a saw rides the long girder and out over the right lane; a mask from the right sends you back
+def City1():  # a turret on the left wall fires across the way in: climb through between two arrows; then a saw
+    # rides the long girder and out over the right lane, and a mask from the right sends you back
     c = city("City1", 15)
+    c.turret(-3.0, 4.5, 3.2, 6.5)
     c.ledge(L, 0.75, 6, "girder")
     c.saw(3.0, (-4.5, 7), (-3.5, 7), (1.5, 7), 13.5)
     c.masks(7.5, [((4.5, 12), (-0.5, 12))])
@@ -320,12 +325,15 @@ def City1():  # a saw rides the long girder and out over the right lane; a mask 
     return c
 
 
-def City2():  # the alley squeeze: a centre gap, then saws drop down the left lane while a mask closes the right
+def City2():  # rubbish from the windows: through the centre gap between two girders, then trash rains down the
+    # open alley, each pattern with its gap, while a turret on the left wall fires across the middle
     c = city("City2", 15)
-    c.ledge(L, -0.75, 5, "girder")
-    c.ledge(0.75, R, 5, "girder")
-    c.saw(3.5, (-4.5, 12.5), (-1.75, 12.5), (-1.75, 6.5), 14)
-    c.masks(6.5, [((4.5, 10), (0.25, 10))])
+    c.ledge(L, -0.75, 4.5, "girder")
+    c.ledge(0.75, R, 4.5, "girder")
+    # DestroyPos deep under the chunk: the next trash chunk's one (every spawner checks the one
+    # falling pattern) then lies under this chunk's climb, not across it.
+    c.trash(6.0, -12.0)
+    c.turret(-3.0, 10.0, 7.0, 12.5)
     return c
 
 
@@ -338,21 +346,24 @@ def City3():  # neon staircase: signs left then right; masks fall down the centr
     return c
 
 
-def City4():  # a saw climbs a diagonal over the left like a roof; stay under it, right of an awning, to its top
+def City4():  # the crushers: a wall slider comes out of the left wall, then one out of the right, each showing
+    # its skull a second before it moves and slamming into its stop; a green mask closes the left at the top
     c = city("City4", 16)
-    c.ledge(L, -1.75, 4.5, "awning")
-    c.ledge(-0.75, 1.25, 8, "awning")
-    c.saw(3.0, (-4.5, 5), (-3.5, 5.5), (1.0, 10.5), 14.5)
+    c.ledge(L, -1.75, 4.0, "awning")
+    c.slider(6.5, -1, 0.5, shake=(5.0, 8.5))
+    c.slider(10.0, 1, -0.5, shake=(8.5, 12.0))
     c.masks(8.5, [((-4.5, 13.5), (0.5, 13.5))], green=True)
     return c
 
 
-def City5():  # a pillar of AC units with both sides open; masks fall down the left lane, saws close the right
+def City5():  # a pillar of AC units with both sides open; masks fall down the left lane, saws close the right,
+    # and a storm cloud over the rooftop spits down the right edge
     c = city("City5", 15)
     c.masks(3.0, [((-1.75, 13.5), (-1.75, 4.5))])
     c.ledge(0.5, 1.5, 6.5, "ac")
     c.ledge(0.5, 1.5, 7.5, "ac")
     c.saw(7.5, (4.5, 11), (3.5, 11), (0.25, 11), 14.5)
+    c.cloud(2.25, 13.6, 9.5, 14.0)
     return c
 
 

@@ -2,6 +2,8 @@
 """Writes chunks/forest/Medium1..7 and Hard1..7 from compact layouts and prints each one's narrowest
 static safe gap (every saw and mask path taken as always filled). Run from the repository root."""
 import json, math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pattern_hazards import PatternHazards
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "assets/templates/chunks/forest"
 FOREST_ART = os.path.exists(os.path.join(os.path.dirname(OUT.rstrip('/')), "../../art/level/forest_log_long.svg")) \
@@ -13,7 +15,7 @@ ACORN_SIDE, ACORN_DROP = 7, 60   # acorn lines: spawn x off the view, length of 
 
 def pos(x, y): return [x, y, 0]
 
-class Chunk:
+class Chunk(PatternHazards):
     def __init__(self, name, height):
         self.name, self.h, self.kids = name, height, []
         self.blocks = []    # (xl, xr, yb, yt) solid
@@ -123,7 +125,8 @@ class Chunk:
         with open(os.path.join(OUT, f"{kind}.json"), "w") as f:
             json.dump({"root": root}, f, indent=2)
             f.write("\n")
-        return self.check()
+        faults = self.pattern_faults()
+        return self.check() + ("; FAULT " + "; ".join(faults) if faults else "")
 
     def check(self):
         """Static safe line: every sweep treated as always present (acorn shafts aside)."""
@@ -155,12 +158,15 @@ class Chunk:
 L, R = -3.75, 3.75   # ledges that grow from the trunks run past the view's edge
 
 # ---------------- medium ----------------
-def Medium1():  # squeeze between two stones under a saw band; the squeeze again, shifted under the saws
+def Medium1():  # squeeze between two stones under a saw band; the squeeze again, shifted under the saws, with a
+    # plant on the right wall spitting across the way to it: wait beside the saws for a spit to pass
     c = Chunk("ForestMedium1", 14)
     c.ledge(L, -0.75, 5, "stone"); c.ledge(0.75, R, 5, "stone")
     c.saw(3.5, (-4.5, 8.5), (-3.5, 8.5), (0.5, 8.5), 10.5)
     c.ledge(L, 0.75, 11.5, "stone"); c.ledge(2.25, R, 11.5, "stone")
     c.masks(11, [((-4.5, 13), (0.5, 13))])
+    c.plant(3.0, 10.0, 7.0, 12.5)
+    c.firefly(2.8, 7)
     return c
 
 def Medium2():  # acorn rain over an open floor; stones close the right edge when it starts; a mask waits on top
@@ -168,6 +174,7 @@ def Medium2():  # acorn rain over an open floor; stones close the right edge whe
     c.ledge(L, 0.75, 3.5)
     c.acorns(5.5, 11, -14, (2.25, R, 8.5), side=-1)
     c.masks(10.5, [((-4.5, 13.5), (-0.5, 13.5))], green=True)
+    c.firefly(2.8, 12)
     return c
 
 def Medium3():  # masks sweep from the left while a saw crosses above from the right
@@ -176,6 +183,7 @@ def Medium3():  # masks sweep from the left while a saw crosses above from the r
     c.masks(4, [((-4.5, 6.5), (0, 6.5)), ((-4.5, 8.5), (1.0, 8.5))])
     c.saw(9, (4.5, 12), (3.5, 12), (-0.5, 12), 14)
     c.ledge(L, 0.75, 14.5)
+    c.firefly(2.8, 5)
     return c
 
 def Medium4():  # saws rise from below up the right lane; ledges push the climb left of it, then back over its top
@@ -184,6 +192,7 @@ def Medium4():  # saws rise from below up the right lane; ledges push the climb 
     c.ledge(L, -0.75, 6.5)
     c.ledge(-0.75, 0.75, 9.5, "stone")
     c.ledge(L, 0.75, 13)
+    c.firefly(-2.8, 12)
     return c
 
 def Medium5():  # acorn rain between two edge stones, then a saw band that leaves only the edges
@@ -198,14 +207,16 @@ def Medium6():  # a mask slides down a slope from the top left; a second one gua
     c.ledge(-0.75, R, 4.5)
     c.masks(4, [((-4.0, 12.0), (0.0, 8.0)), ((-4.5, 13.5), (1.0, 13.5))])
     c.ledge(2.25, R, 11)
+    c.firefly(2.8, 13)
     return c
 
-def Medium7():  # a saw band sweeps just above a floating stone; a mask follows over the next branch
+def Medium7():  # a saw band sweeps just above a floating stone; then two skull rows bite one half each in
+    # turn, announced by their markers: change sides between the strikes
     c = Chunk("ForestMedium7", 14)
     c.ledge(-0.75, 0.75, 6, "stone")
     c.saw(3.5, (-4.5, 7.5), (-3.5, 7.5), (0.5, 7.5), 9.5)
-    c.ledge(0.75, R, 11)
-    c.masks(9, [((-4.5, 12.5), (-1.0, 12.5))], green=True)
+    c.skulls(10.5, 12.8)
+    c.firefly(2.8, 4)
     return c
 
 # ---------------- hard ----------------
@@ -215,6 +226,7 @@ def Hard1():  # two masks and a saw band zigzag the climb between staggered ledg
     c.ledge(0.75, R, 7)
     c.masks(3.5, [((-4.5, 6), (-1.0, 6)), ((-4.5, 10), (0.5, 10))])
     c.saw(10.5, (4.5, 14), (3.5, 14), (0, 14), 15.5)
+    c.firefly(2.8, 9)
     return c
 
 def Hard2():  # acorn rain, then a saw band and a mask that close the left together
@@ -225,20 +237,26 @@ def Hard2():  # acorn rain, then a saw band and a mask that close the left toget
     c.masks(9, [((-4.5, 15), (1.0, 15))])
     return c
 
-def Hard3():  # saws climb a slope from the bottom left; masks wait above its top end
+def Hard3():  # saws climb a slope from the bottom left while a plant on the right wall flings petals at the
+    # climb beside it; masks wait above its top end
     c = Chunk("ForestHard3", 16)
     c.ledge(0.75, R, 4)
     c.saw(3.5, (-4.5, 3.5), (-3.5, 5), (0.5, 11), 15.5)
     c.masks(6, [((-4.5, 12.5), (0, 12.5)), ((-4.5, 14.5), (1.5, 14.5))])
     c.ledge(2.25, R, 12)
+    c.plant(3.0, 7.0, 5.0, 12.5, petals=True)
+    c.firefly(-2.8, 13)
     return c
 
-def Hard4():  # a comb of three masks from the left, each reaching further, against two staggered ledges
+def Hard4():  # a comb of three masks from the left, each reaching further, against two staggered ledges; a
+    # plant on the right wall spits across the middle of the comb
     c = Chunk("ForestHard4", 15)
     c.masks(3.5, [((-4.5, 5.5), (-1.5, 5.5)), ((-4.5, 9.5), (0.0, 9.5)), ((-4.5, 11.5), (1.5, 11.5))], green=True)
     c.ledge(0.75, R, 6.5)
     c.ledge(-0.75, 0.75, 10, "stone")
     c.saw(9.5, (-1.5, 14.5), (-1.5, 14.0), (-1.5, 11.0), 14.5)
+    c.plant(3.0, 8.0, 5.0, 11.0)
+    c.firefly(2.8, 3)
     return c
 
 def Hard5():  # a saw band across the centre with both edges open; acorns fall on the way to it
@@ -256,6 +274,7 @@ def Hard6():  # saws shuttle down the left lane, masks sweep across the right ab
     c.ledge(-0.75, 0.75, 8.5, "stone")
     c.masks(6.5, [((-4.5, 10.5), (1.5, 10.5))])
     c.ledge(L, 0.75, 14)
+    c.firefly(2.8, 12)
     return c
 
 def Hard7():  # the long squeeze: a narrow gap climbs under a saw band and a mask, with acorns to finish
@@ -268,5 +287,9 @@ def Hard7():  # the long squeeze: a narrow gap climbs under a saw band and a mas
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
+    ok = True
     for name in [f"Medium{i}" for i in range(1, 8)] + [f"Hard{i}" for i in range(1, 8)]:
-        print(name, globals()[name]().write())
+        line = globals()[name]().write()
+        ok &= "FAULT" not in line and "BLOCKED" not in line
+        print(name, line)
+    sys.exit(0 if ok else 1)

@@ -9,8 +9,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+namespace {
+
+// A turn about the vertical axis, seen from the front: the sprite narrows with the cosine of the
+// angle and shows its back (mirrored) past 90 degrees. The width comes in 32 steps, so that a
+// spinning sprite reuses a few prepared sizes instead of one per frame.
+constexpr float kSpinSteps = 32;
+
+float spinWidth(float yDegrees) {
+    const float c = std::cos(yDegrees * std::numbers::pi_v<float> / 180.0f);
+    return std::round(std::fabs(c) * kSpinSteps) / kSpinSteps;
+}
+
+bool spinShowsBack(float yDegrees) {
+    return std::cos(yDegrees * std::numbers::pi_v<float> / 180.0f) < 0;
+}
+
+} // namespace
 
 void SpriteDrawCollector::collect(Engine& engine, DrawList& out) {
     const Camera* camera = Camera::main(engine.world());
@@ -52,10 +71,11 @@ void SpriteDrawCollector::addItem(const SpriteRenderer& r, const Camera& camera,
     item.kind = DrawKind::Sprite;
     item.sprite = &r.sprite().id;
     item.center = camera.worldToScreenPoint(t.position(), screen);
-    item.size = {std::fabs(scale.x) * size.x * ppu, std::fabs(scale.y) * size.y * ppu};
-    item.angle = t.eulerAngles().z;
+    const Vec3 euler = t.eulerAngles();
+    item.size = {std::fabs(scale.x) * size.x * ppu * spinWidth(euler.y), std::fabs(scale.y) * size.y * ppu};
+    item.angle = euler.z;
     const Mirroring mirrored = Mirroring::of(t);
-    item.flipX = r.flipX() != mirrored.x;
+    item.flipX = (r.flipX() != mirrored.x) != spinShowsBack(euler.y);
     item.flipY = r.flipY() != mirrored.y;
     item.color = r.color();
     out.add(item);

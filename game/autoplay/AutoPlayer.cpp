@@ -17,6 +17,8 @@ const std::vector<ControlAction>& AutoPlayer::step(engine::Engine& engine) {
     actions_.clear();
     if (frames_++ % framesPerDecision == 0) {
         reader_.read(engine, model_);
+        patternReader_.read(engine, model_, patterns_);
+        planner_.seePatterns(patterns_);
         decision_ = planner_.decide(model_);
     }
     // The hands follow the chicken every frame; the choice is refreshed a few times a second.

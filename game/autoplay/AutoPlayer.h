@@ -2,6 +2,7 @@
 // The autoplay player: reads the scene, decides a few times a second, and moves its hands every
 // frame. What it does comes out as input actions for the platform to deliver.
 #include "game/autoplay/InputDriver.h"
+#include "game/autoplay/PatternReader.h"
 #include "game/autoplay/Planner.h"
 #include "game/autoplay/SceneReader.h"
 
@@ -29,6 +30,8 @@ public:
 
 private:
     SceneReader reader_;
+    PatternReader patternReader_;
+    PatternModel patterns_;
     Planner planner_;
     InputDriver driver_;
     ObstacleModel model_;

@@ -136,6 +136,7 @@ Planner::Plan Planner::simulate(const ObstacleModel& model, float x, bool climb,
         for (std::size_t h : onTheWay_)
             if (forecast_.at(h, k).overlaps(body)) return {t, false};
         if (atSpawn(body, t)) return {t, false};
+        if (patternForecast_.hits(body, k)) return {t, false};
     }
     return {kHorizon, blockedAcross(model, x)};
 }
@@ -162,8 +163,13 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
                         0.5f};
     collectSpawns(model, reach.grown(1.0f));
     near_.clear();
+    static const PatternModel none;
+    const PatternModel& patterns = patterns_ ? *patterns_ : none;
+    patternForecast_.forecast(patterns);
     for (std::size_t h = 0; h < forecast_.count(); ++h)
-        if (forecast_.swept(h).overlaps(reach)) near_.push_back(h);
+        if (forecast_.swept(h).overlaps(reach) &&
+            !std::count(patterns.ids.begin(), patterns.ids.end(), model.hazards[h].id))
+            near_.push_back(h);
     const float x0 = model.chicken.at.x;
     const bool jammed = noteClimb(model);
     // Coins are worth a detour only while no hazard can come near.

@@ -5,6 +5,7 @@
 #include "game/autoplay/CoinGoal.h"
 #include "game/autoplay/HazardForecast.h"
 #include "game/autoplay/ObstacleModel.h"
+#include "game/autoplay/PatternForecast.h"
 #include "game/autoplay/SpawnRhythm.h"
 
 #include <cmath>
@@ -25,6 +26,8 @@ class Planner {
 public:
     explicit Planner(Policy policy) : policy_(policy) {}
     Decision decide(const ObstacleModel& model);
+    // The shots, petals, skull strikes, trash and sliders seen with the model; kept by the caller.
+    void seePatterns(const PatternModel& patterns) { patterns_ = &patterns; }
 
     // Steering speed the player allows itself: a quick thumb, not a teleport.
     static constexpr float steerSpeed = 8.0f; // units per second
@@ -59,6 +62,8 @@ private:
     HazardForecast forecast_;
     SpawnRhythm rhythm_;
     CoinGoal coins_;
+    PatternForecast patternForecast_;
+    const PatternModel* patterns_ = nullptr;
     std::vector<std::size_t> near_;             // hazards that can meet the chicken within the forecast
     mutable std::vector<std::size_t> onTheWay_; // of those, the ones a plan's way meets
     struct SpawnBox {

@@ -3,9 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "game/bosses/firstBossController.h"
 #include "game/death/chickenDeath.h"
 #include "game/death/deathManager.h"
 #include "game/pickups/merchantButton.h"
+#include "game/hazards/trashSpawning.h"
 #include "game/run/BoolText.h"
 #include "game/run/CameraFollow.h"
 #include "game/save/Savesystem.h"
@@ -39,6 +41,8 @@ void resetOtherRunStatics() {
     chickenDeath::canBlink = false;
     deathManager::dm = {};
     merchantButton::cantJump = false;
+    trashSpawning::trash = {};
+    firstBossController::shootCounter = 0;
 }
 } // namespace
 

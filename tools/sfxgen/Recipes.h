@@ -31,6 +31,10 @@ Wave boostStart();
 Wave boostEnd();
 Wave merchantHum();
 Wave petalPop();
+Wave spit();
+Wave skullStrike();
+Wave trashDrop();
+Wave sliderWarn();
 } // namespace effects
 
 namespace music {

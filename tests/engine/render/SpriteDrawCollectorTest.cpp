@@ -4,6 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiTestSupport.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -85,4 +87,42 @@ TEST_F(CollectFixture, WithoutACameraTheWorldIsNotDrawn) {
     sprite("egg", {});
     EXPECT_TRUE(drawn().empty());
     EXPECT_EQ(list.background(), (Color{0, 0, 0, 1}));
+}
+
+// A turn about the vertical axis narrows the sprite with the cosine and shows its back past 90
+// degrees, in 32 width steps; a mirrored sprite turns the other way round.
+TEST_F(CollectFixture, ATurnAboutTheVerticalAxisNarrowsTheSpriteAndShowsItsBack) {
+    struct Case {
+        float y;
+        bool flipped;
+        float width;
+        bool flipX;
+    };
+    const Case cases[] = {
+        {0, false, 40, false},
+        {60, false, 20, false},
+        {89, false, 1.25f, false},
+        {120, false, 20, true},
+        {180, false, 40, true},
+        {300, false, 20, false},
+        {420, false, 20, false},
+        {-60, false, 20, false},
+        {10, false, 40 * std::round(std::cos(10 * 3.14159265f / 180) * 32) / 32, false},
+        {120, true, 20, false},
+        {0, true, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << (c.flipped ? " mirrored" : ""));
+        for (auto* r : world.findObjectsOfType<SpriteRenderer>())
+            world.destroyImmediate(r->gameObject());
+        SpriteRenderer& r = sprite("egg", {});
+        r.setFlipX(c.flipped);
+        r.transform().setLocalEulerAngles({0, c.y, 0});
+        drawn();
+        ASSERT_EQ(list.items().size(), 1u);
+        EXPECT_NEAR(list.items()[0].size.x, c.width, 1e-3);
+        EXPECT_FLOAT_EQ(list.items()[0].size.y, 48);
+        EXPECT_EQ(list.items()[0].flipX, c.flipX);
+        EXPECT_NEAR(list.items()[0].angle, 0, 1e-3);
+    }
 }

@@ -117,24 +117,4 @@ Wave balloonPop() {
     return finish(w);
 }
 
-// A petal bursting: a soft pop with a papery rustle after it.
-Wave petalPop() {
-    Wave w = Wave::ofSeconds(kEffectRate, 0.3f);
-    Tone{.startHz = 700.0f,
-         .endHz = 160.0f,
-         .held = 0.01f,
-         .envelope = {0.001f, 0.0f, 1.0f, 0.08f},
-         .volume = 0.6f}
-        .renderInto(w, 0.0f);
-    NoiseBurst{.held = 0.05f,
-               .envelope = {0.002f, 0.02f, 0.5f, 0.12f},
-               .volume = 0.4f,
-               .lowStartHz = 7000.0f,
-               .lowEndHz = 2500.0f,
-               .highHz = 1200.0f,
-               .seed = 36}
-        .renderInto(w, 0.01f);
-    return finish(w);
-}
-
 } // namespace sfxgen::effects
