@@ -41,7 +41,7 @@
     X(ChestGame)                                                                                             \
     X(AllCoinsChest)                                                                                         \
     X(MerchantText)                                                                                          \
-    X(purchaseManager)                                                                                      \
+    X(purchaseManager)                                                                                       \
     X(PetalPopperSFX)                                                                                        \
     X(GameStates)
 
