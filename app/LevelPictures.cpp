@@ -5,6 +5,7 @@
 #ifdef EGGCLIMB_HAVE_SDL
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
+#include "app/SoftwareCanvas.h"
 #include "engine/core/Engine.h"
 #include "game/level/ChunkCatalog.h"
 #include "platform/sdl/FontLocator.h"
@@ -14,7 +15,6 @@
 #include "platform/sdl/TemplateSnapshot.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <memory>
@@ -35,30 +35,6 @@ constexpr int kGap = 12;
 constexpr int kHeader = 44; // a group's title line
 constexpr int kLabel = 26;  // a tile's name line
 constexpr int kColumns = 7;
-
-// A surface with a software renderer on it; SDL_ttf for as long as it lives.
-class Canvas {
-public:
-    Canvas(int w, int h) {
-        ttf_ = TTF_Init() == 0;
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    }
-    ~Canvas() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-        if (ttf_) TTF_Quit();
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    SDL_Renderer* renderer() const { return renderer_; }
-    SDL_Surface* surface() const { return surface_; }
-
-private:
-    bool ttf_ = false;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-};
 
 std::unique_ptr<engine::Engine> pictureEngine(const AssetPaths& assets) {
     AppOptions options;
@@ -96,7 +72,7 @@ int runRenderTemplate(const AssetPaths& assets, const std::string& id, const std
         return 1;
     }
     auto engine = pictureEngine(assets);
-    Canvas canvas(kPictureWidth, kPictureHeight);
+    SoftwareCanvas canvas(kPictureWidth, kPictureHeight);
     if (!canvas.renderer()) {
         std::cerr << "render-template: no software renderer: " << SDL_GetError() << '\n';
         return 1;
@@ -128,8 +104,8 @@ int runLevelSheet(const AssetPaths& assets, const std::string& out, bool collide
     const int width = kGap + kColumns * (kTileWidth + kGap);
     const int height =
         kGap + static_cast<int>(catalog.groups.size()) * kHeader + rows * (kTileHeight + kLabel + kGap);
-    Canvas sheet(width, height);
-    Canvas tile(kTileWidth, kTileHeight);
+    SoftwareCanvas sheet(width, height);
+    SoftwareCanvas tile(kTileWidth, kTileHeight);
     if (!sheet.renderer() || !tile.renderer()) {
         std::cerr << "level-sheet: no software renderer: " << SDL_GetError() << '\n';
         return 1;

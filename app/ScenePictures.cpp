@@ -7,12 +7,11 @@
 #include <system_error>
 
 #ifdef EGGCLIMB_HAVE_SDL
+#include "app/SoftwareCanvas.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #endif
 
 namespace app {
@@ -25,27 +24,14 @@ constexpr int kHeight = 960;
 } // namespace
 
 struct ScenePictures::Drawing {
-    bool ttf = false;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SoftwareCanvas canvas{kWidth, kHeight};
     std::unique_ptr<platform::SdlRenderer> drawer;
 
     explicit Drawing(engine::Engine& engine) {
-        ttf = TTF_Init() == 0;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (renderer)
-            drawer = std::make_unique<platform::SdlRenderer>(renderer, engine.assets(),
+        if (canvas.renderer())
+            drawer = std::make_unique<platform::SdlRenderer>(canvas.renderer(), engine.assets(),
                                                              platform::FontLocator::find(), false);
     }
-    ~Drawing() {
-        drawer.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-        if (ttf) TTF_Quit();
-    }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
 };
 
 ScenePictures::ScenePictures(engine::Engine& engine, std::string dir)
@@ -70,8 +56,8 @@ ScenePictures::~ScenePictures() = default;
 bool ScenePictures::take(const std::string& name) {
     if (!drawing_) return false;
     drawing_->drawer->render(engine_);
-    SDL_RenderFlush(drawing_->renderer);
-    return platform::Screenshot::save(drawing_->renderer,
+    SDL_RenderFlush(drawing_->canvas.renderer());
+    return platform::Screenshot::save(drawing_->canvas.renderer(),
                                       (std::filesystem::path(dir_) / (name + ".png")).string());
 }
 

@@ -65,6 +65,20 @@ void motionOf(const engine::GameObject& o, PatternTrack& t) {
     if (body->type() == engine::physics::BodyType::Dynamic) t.gravity = {0, kGravity * body->gravityScale};
 }
 
+// A live moving hazard in sight as a track of `kind`, placed where its hit box is now.
+std::optional<PatternTrack> trackOf(const engine::GameObject& o, const Box& seen, PatternTrack::Kind kind) {
+    const auto* collider = o.getComponent<engine::Collider2D>();
+    if (!live(o) || !collider) return std::nullopt;
+    const std::optional<Box> box = SceneReader::boxOf(*collider);
+    if (!box || !box->overlaps(seen)) return std::nullopt;
+    PatternTrack t;
+    t.kind = kind;
+    t.hitbox = *box;
+    t.at = o.transform().position().xy();
+    motionOf(o, t);
+    return t;
+}
+
 // What a shooter's shot is like, from its template: whether it flies a straight line, its speed
 // (the push over one physics step on its mass) and half the height of its hit box.
 struct ShotKind {
@@ -149,39 +163,23 @@ void PatternReader::scan(engine::Engine& engine) {
 
 void PatternReader::readShots(engine::Engine&, const Box& seen, PatternModel& out) {
     for (projectile* p : shots_) {
-        const engine::GameObject& o = p->gameObject();
-        const auto* collider = o.getComponent<engine::Collider2D>();
-        if (!live(o) || !collider) continue;
-        const std::optional<Box> box = SceneReader::boxOf(*collider);
-        if (!box || !box->overlaps(seen)) continue;
-        PatternTrack t;
-        t.kind = PatternTrack::Kind::Ballistic;
-        t.hitbox = *box;
-        t.at = o.transform().position().xy();
-        motionOf(o, t);
-        t.until = projectile::lifetime - p->timer;
-        out.tracks.push_back(t);
-        out.ids.push_back(idOf(o));
+        std::optional<PatternTrack> t = trackOf(p->gameObject(), seen, PatternTrack::Kind::Ballistic);
+        if (!t) continue;
+        t->until = projectile::lifetime - p->timer;
+        out.tracks.push_back(*t);
+        out.ids.push_back(idOf(p->gameObject()));
     }
 }
 
 void PatternReader::readPetals(engine::Engine&, const Box& seen, PatternModel& out) {
     for (petalShoot* p : petals_) {
-        const engine::GameObject& o = p->gameObject();
-        const auto* collider = o.getComponent<engine::Collider2D>();
-        if (!live(o) || !collider) continue;
-        const std::optional<Box> box = SceneReader::boxOf(*collider);
-        if (!box || !box->overlaps(seen)) continue;
-        PatternTrack t;
-        t.kind = PatternTrack::Kind::Petal;
-        t.hitbox = *box;
-        t.at = o.transform().position().xy();
-        motionOf(o, t);
-        t.turnIn = std::max(0.0f, petalShoot::homingAfter - p->timer);
-        t.target = p->lastPosition;
-        t.until = petalShoot::burstAfter - p->timer;
-        out.tracks.push_back(t);
-        out.ids.push_back(idOf(o));
+        std::optional<PatternTrack> t = trackOf(p->gameObject(), seen, PatternTrack::Kind::Petal);
+        if (!t) continue;
+        t->turnIn = std::max(0.0f, petalShoot::homingAfter - p->timer);
+        t->target = p->lastPosition;
+        t->until = petalShoot::burstAfter - p->timer;
+        out.tracks.push_back(*t);
+        out.ids.push_back(idOf(p->gameObject()));
     }
 }
 
