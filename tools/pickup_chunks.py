@@ -30,9 +30,12 @@ class Geometry:
         self.doc = json.load(open(self.path))
         self.solids, self.sweeps, self.shafts, self.marks, self.zones = [], [], [], {}, []
         self.points, self.unknown = {}, set()
+        self.arrows = []  # an arrow breaks on the first trigger it meets: no pickup on its line
         self.bound = None
         self._walk(self.doc["root"], 0.0, 0.0, None)
         self._hazards(self.doc["root"])
+        if folder in ("forest", "city", "sky", "merchant", "boss"):
+            self._generated(folder, kind)
 
     def _walk(self, node, ox, oy, parent):
         p = node.get("position", [0, 0, 0])
@@ -100,6 +103,32 @@ class Geometry:
                     if top:
                         self.shafts.append((n["_at"][1], top[1] + 0.8))
 
+    def _generated(self, folder, kind):
+        """A generated chunk: its generator's own view of the hazards it places (shooters' lines, skull
+        rows, trash drops, wall sliders, moving stones, a cloud's column) joins the chunk's."""
+        layout = generator_layout(folder, kind)
+        if layout is None:
+            return
+        self.unknown.clear()
+        self.sweeps += list(layout.sweeps)
+        self.solids += list(layout.blocks)
+        pattern = layout._p() if hasattr(layout, "_p") else {}
+        for sh in pattern.get("shooters", []):
+            if not sh["line"]:
+                continue
+            mx, my = sh["muzzle"]
+            x0, x1 = (mx, 3.75) if sh["facing"] > 0 else (-3.75, mx)
+            self.sweeps.append((x0 - HALF_W, x1 + HALF_W, my - sh["half"] - ABOVE, my + sh["half"] + BELOW))
+            if sh["shot"] == "Arrow":
+                self.arrows.append((x0, x1, my - sh["half"], my + sh["half"]))
+        for y in pattern.get("skulls", []):  # either half may strike
+            self.sweeps.append((-9, 9, y - 0.45 - ABOVE, y + 0.45 + BELOW))
+        for entry, _ in pattern.get("trash", []):  # patterns fall through the stretch, gaps moving
+            self.shafts.append((entry - BELOW, entry + 11))
+
+    def on_arrow_line(self, x, y, r=0.3):
+        return any(a - r < x < b + r and c - r < y < d + r for a, b, c, d in self.arrows)
+
     # chicken centres that meet a solid / a hazard
     def blocked(self, x, y):
         return any(a - HALF_W < x < b + HALF_W and c - ABOVE < y < d + BELOW for a, b, c, d in self.solids)
@@ -126,6 +155,27 @@ class Geometry:
 
 
 # ---------------- a chunk's pickups ----------------
+_GENERATORS = {}
+
+
+def generator_layout(folder, kind):
+    """The chunk object the generator builds for this chunk, without writing it; None when the
+    chunk is hand-written."""
+    module = "forest_b_chunks" if folder == "forest" else "city_sky_chunks"
+    if module not in _GENERATORS:
+        import importlib
+        argv, sys.argv = sys.argv, sys.argv[:1]  # the forest script reads its output folder from argv
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        try:
+            _GENERATORS[module] = importlib.import_module(module)
+        finally:
+            sys.argv = argv
+    fn = getattr(_GENERATORS[module], kind, None)
+    if fn is None or (folder == "forest" and not kind.startswith(("Medium", "Hard"))):
+        return None
+    return fn()
+
+
 class Pickups:
     def __init__(self, folder, kind):
         self.g = Geometry(folder, kind)
@@ -206,6 +256,8 @@ class Pickups:
                 faults.append(f"{where} lies outside the chunk (0.5 .. {top - 0.5})")
             if self.g.inside_solid(x, y):
                 faults.append(f"{where} is inside a ledge")
+            if self.g.on_arrow_line(x, y):
+                faults.append(f"{where} lies on a turret's arrow line (the arrows would break on it)")
             reach, safe = self.g.touch(x, y)
             if not reach:
                 faults.append(f"{where} cannot be touched")
@@ -338,8 +390,8 @@ FOREST = {
         .coin(0, 8.5, risky=True).path([(1.2, 12.3), (2.2, 13.2), (2.2, 15.1)], 0.9),
     "Medium6": lambda p: p.path([(-1.6, 1.5), (-1.6, 5.0), (-0.5, 6.0), (0.8, 7.0), (1.0, 10.0), (1.5, 11.8),
                                  (2.0, 13.5), (2.0, 14.5)], 0.9, pepper=9).coin(-1.0, 9.0, risky=True),
-    "Medium7": lambda p: p.path([(0, 1.5), (0, 4.5), (1.5, 5.6), (1.5, 8.8), (0, 10.0), (0, 13.5)], 0.9,
-                                pepper=7).coin(0.2, 7.6, risky=True),
+    "Medium7": lambda p: p.path([(0, 1.5), (0, 4.5), (1.5, 5.6), (1.5, 8.8), (0.3, 9.6)], 0.9, pepper=7)
+        .coin(0.2, 7.6, risky=True).coin(-1.6, 10.5, risky=True).coin(1.6, 12.8, risky=True),
     "Hard1": lambda p: p.power("shield", 0, 2.6).path([(0, 3.4), (0, 6.8), (0.2, 7.8), (1.5, 8.2), (1.6, 10.8), (-1.0, 12.0),
                                                        (-1.0, 15.0)], 0.9, pepper=8),
     "Hard2": lambda p: p.coin(1.5, 1.5).power("potion", 1.5, 2.4).coin(1.5, 3.3).coin(0, 7.0, risky=True)
@@ -359,16 +411,18 @@ FOREST = {
 }
 
 CITY = {
-    "City1": lambda p: p.path([(0.5, 1.5), (1.8, 4.0), (2.2, 5.5), (2.2, 8.6), (0.5, 10.0), (-1.6, 11.0),
-                               (-1.6, 13.2), (-0.5, 14.3)], 0.9, pepper=12).coin(1.2, 7.8, risky=True),
-    "City2": lambda p: p.coin(0, 1.5).power("shield", 0, 2.5).path([(0, 3.4), (0, 5.5), (-0.5, 8.0), (-0.5, 11.0),
-                                                                   (0, 14.0)], 0.9),
+    "City1": lambda p: p.path([(0.5, 1.5), (1.8, 3.9)], 0.9).path([(2.2, 5.6), (2.2, 8.6), (0.5, 10.0), (-1.6, 11.0),
+                                                              (-1.6, 13.2), (-0.5, 14.3)], 0.9, pepper=9)
+        .coin(1.2, 7.8, risky=True),
+    "City2": lambda p: p.coin(0, 1.5).power("shield", 0, 2.5).path([(0, 3.4), (0, 5.2)], 0.9)
+        .coin(0.2, 7.5, risky=True).coin(-1.5, 9.0, risky=True).coin(1.4, 11.8, risky=True)
+        .coin(0.2, 13.6, risky=True),
     "City3": lambda p: p.path([(0, 1.5), (0, 7.5), (-0.5, 9.0), (-1.6, 10.0), (-1.6, 15.0)], 0.9, pepper=12)
         .coin(0, 9.9, risky=True),
-    "City4": lambda p: p.path([(0, 1.5), (0.8, 4.0), (1.8, 6.5), (1.9, 10.0), (1.6, 12.0), (1.6, 15.0)], 0.9,
-                              pepper=9),
+    "City4": lambda p: p.path([(0, 1.5), (0.8, 4.0), (1.4, 5.4), (1.4, 7.8), (-1.6, 9.0), (-1.6, 11.6),
+                               (1.6, 12.6), (1.6, 15.0)], 0.9, pepper=9),
     "City5": lambda p: p.path([(0, 1.5), (-0.4, 5.0), (-0.4, 12.0), (0.5, 14.3)], 0.9, pepper=8)
-        .trail((2.2, 6.4), (2.2, 7.6), 2),
+        .trail((2.2, 6.4), (2.2, 7.6), 2, risky=True),
     "City6": lambda p: p.coin(-0.3, 1.6).coin(-0.3, 2.6).power("potion", -0.3, 3.6).coin(-0.3, 4.5)
         .coin(0, 8.0, risky=True).trail((-0.8, 12.4), (-0.8, 15.1), 4),
     "Saws1": lambda p: p.path([(-1.5, 1.5), (-1.5, 11.0), (0, 12.3), (0.8, 13.3), (0.8, 15.3)], 0.9, pepper=6)
