@@ -9,6 +9,7 @@
 #include "framework/sdk/desktop/DesktopSdk.h"
 #include "framework/sdk/desktop/LogDesktopSdkPresenter.h"
 #include "game/GameSetup.h"
+#include "game/bosses/BossTally.h"
 #include "game/death/DeathTally.h"
 #include "game/pickups/PickupTally.h"
 #include "game/run/Game.h"
@@ -73,6 +74,7 @@ std::unique_ptr<engine::Engine> GameEngineBuilder::build() const {
     engine::installEngineSystems(*e);
     e->addSystem(std::make_unique<DeathTally>());
     e->addSystem(std::make_unique<PickupTally>());
+    e->addSystem(std::make_unique<BossTally>());
     PkTools::installFramework(*e);
     PkTools::PellamSDK::UseJavaInterop(sdk_ ? sdk_(*e) : headlessSdk(rewarded_));
     // Sound comes before any scene: sources keep voices of the device they played on.

@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "game/Names.h"
 #include "game/audio/GameAudioComponents.h"
+#include "game/bosses/BossComponents.h"
+#include "game/bosses/BossTally.h"
 #include "game/death/DeathComponents.h"
 #include "game/death/DeathTally.h"
 #include "game/hazards/HazardComponents.h"
@@ -27,6 +29,7 @@ void registerGameComponents(engine::TypeRegistry& registry) {
     registerHazardComponents(registry);
     registerDeathComponents(registry);
     registerPickupComponents(registry);
+    registerBossComponents(registry);
 }
 
 void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
@@ -52,6 +55,7 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["potions"] = pickups->potions;
         summary["purchases"] = pickups->purchases;
     }
+    if (const BossTally* bosses = BossTally::of(engine)) summary["bossesBeaten"] = bosses->bossesBeaten;
     // What the HUD tells the player about saving; absent while saves go through.
     if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())
         summary["saveNotice"] = notice;
