@@ -573,7 +573,7 @@ def BossForest():  # the forest boss's clearing: two levers up the walls, the bo
         c.marker(f"RewardCoin{i}", x, y)
     c.kids.append({"name": "BossCoins", "position": pos(0, 0), "components": [
         {"type": "coinSpawner", "coin": "templates/pickups/Coin",
-         "spots": [f"RewardCoin{i}" for i in range(1, len(coins) + 1)], "TotalCoins": 60}]})
+         "spots": [f"RewardCoin{i}" for i in range(1, len(coins) + 1)], "TotalCoins": 100}]})
     c.kids.append({"name": "BossPhases", "position": pos(0, 0), "components": [
         {"type": "phaseController", "spike": ["Spike1", "Spike2"], "boss": "BossHolder/Boss/HitPoint",
          "bossHolder": "BossHolder", "bossController": "BossController", "bossRender": "BossHolder/Boss/Body",
