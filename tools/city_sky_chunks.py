@@ -551,9 +551,9 @@ def BossForest():  # the forest boss's clearing: two levers up the walls, the bo
     # spits' fan leaving a lane beside each. Each lever's spike waits on its wall, aimed at the boss.
     hit = (0, 10.5)
     c.forest_boss_lever(1, (-2.6, 4.4), (-2.9, 5.6), hit)
-    c.forest_boss_lever(2, (2.6, 7.0), (2.95, 8.0), hit)
+    c.forest_boss_lever(2, (2.6, 6.0), (2.95, 7.3), hit)
     c.forest_boss_instance("LeverHints", "LeverHints", 0, 0, overrides={
-        "Left": {"position": pos(-2.6, 5.1)}, "Right": {"position": pos(2.6, 7.7)}})
+        "Left": {"position": pos(-2.6, 5.1)}, "Right": {"position": pos(2.6, 6.7)}})
     # The boss rests after every eight volleys; meanwhile a spiked log closes one lane past it.
     c.forest_boss_instance("Blocker1", "Blocker", -2.0, 11.4)
     c.forest_boss_instance("Blocker2", "Blocker", 2.0, 11.4, mirror=True)
