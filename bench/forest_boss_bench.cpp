@@ -51,12 +51,16 @@ std::unique_ptr<engine::Engine> busiestFight(int& spits) {
     const engine::Template* arena = e->assets().findTemplate("templates/chunks/boss/BossForest");
     engine::GameObject* root = e->instantiate(*arena, {0, at.y - 2.5f, 0});
     frames(*e, 1);
-    root->transform().find("BossIntro")->gameObject().getComponent<game::firstBoss>()->onTriggerEnter(
-        *chicken->getComponent<engine::Collider2D>());
+    root->transform()
+        .find("BossIntro")
+        ->gameObject()
+        .getComponent<game::firstBoss>()
+        ->onTriggerEnter(*chicken->getComponent<engine::Collider2D>());
     game::Game::isInvulnerability = true; // the chicken stands in the volleys throughout
     frames(*e, 120 * 6);
     auto* st = root->transform().find("BossHolder/Boss")->gameObject().getComponent<game::shooting>();
-    for (int i = 0; i < 10; ++i) st->threeShot();
+    for (int i = 0; i < 10; ++i)
+        st->threeShot();
     frames(*e, 1);
     spits = 0;
     for (auto* p : e->world().findObjectsOfType<game::projectile>()) {
