@@ -17,18 +17,18 @@ Wave finish(Wave wave) {
 
 // A deep wooden growl: a low saw that sags with a rasp of bark over it.
 Wave bossRoar() {
-    Wave w = Wave::ofSeconds(kEffectRate, 1.1f);
+    Wave w = Wave::ofSeconds(kEffectRate, 0.95f);
     Tone{.waveform = Waveform::Saw,
          .startHz = 120.0f,
          .endHz = 70.0f,
-         .held = 0.6f,
-         .envelope = {0.05f, 0.1f, 0.8f, 0.35f},
+         .held = 0.45f,
+         .envelope = {0.05f, 0.1f, 0.8f, 0.3f},
          .volume = 0.55f,
          .vibratoHz = 22.0f,
          .vibratoCents = 140.0f}
         .renderInto(w, 0.0f);
-    NoiseBurst{.held = 0.55f,
-               .envelope = {0.05f, 0.1f, 0.6f, 0.35f},
+    NoiseBurst{.held = 0.4f,
+               .envelope = {0.05f, 0.1f, 0.6f, 0.3f},
                .volume = 0.3f,
                .lowStartHz = 1800.0f,
                .lowEndHz = 500.0f,
