@@ -112,10 +112,20 @@ bool readRecording(const std::string& file, Recording& r) {
     return errors.empty() || fail(file + " has input lines that cannot be replayed");
 }
 
+// Development keys reach the game in the window with --dev, and headless for scripts; never
+// for the autoplay player, whose hatch key (Space) would otherwise drink a potion each time.
+bool devKeysReachGame(const AppOptions& o, bool windowed) {
+    return windowed ? o.dev : o.autoplay.empty() || o.dev;
+}
+
 // The first line of a recording says how the session was started, so a replay starts it alike.
 nlohmann::json recordingHeader(const AppOptions& o, bool windowed) {
-    return {{"quickStart", o.quickStart},    {"scene", o.scene},  {"dev", o.dev}, {"rewarded", o.rewarded},
-            {"devKeys", !windowed || o.dev}, {"window", windowed}};
+    return {{"quickStart", o.quickStart},
+            {"scene", o.scene},
+            {"dev", o.dev},
+            {"rewarded", o.rewarded},
+            {"devKeys", devKeysReachGame(o, windowed)},
+            {"window", windowed}};
 }
 
 void applyRecordingHeader(const Recording& r, AppOptions& o) {
@@ -233,6 +243,7 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
     h.recordFile = options.recordFile;
     h.recordHeader = recordingHeader(options, false);
     h.keys = &addKeyboardControls(engine);
+    h.devKeys = devKeysReachGame(options, false);
     h.input = std::move(input);
     if (replay) {
         h.delta = replay->delta;

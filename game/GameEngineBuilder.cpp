@@ -11,6 +11,7 @@
 #include "game/GameSetup.h"
 #include "game/death/DeathTally.h"
 #include "game/run/Game.h"
+#include "game/ui/PlayTally.h"
 
 namespace game {
 
@@ -71,6 +72,7 @@ std::unique_ptr<engine::Engine> GameEngineBuilder::build() const {
     registerGameComponents(e->types());
     engine::installEngineSystems(*e);
     e->addSystem(std::make_unique<DeathTally>());
+    e->addSystem(std::make_unique<PlayTally>());
     PkTools::installFramework(*e);
     PkTools::PellamSDK::UseJavaInterop(sdk_ ? sdk_(*e) : headlessSdk(rewarded_));
     // Sound comes before any scene: sources keep voices of the device they played on.
