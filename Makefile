@@ -4,7 +4,7 @@ SETUP = ./scripts/setup
 # Until the main menu exists, a run starts at once; `make run ARGS=` opens the bare scene.
 ARGS ?= --quick-start
 
-.PHONY: run test build release asan bench clean smoke check-format format lint
+.PHONY: run test build release asan bench clean smoke check-format format lint screens
 
 run: release
 	./build/release/eggclimb $(ARGS)
@@ -24,6 +24,10 @@ asan:
 test: check-format asan release
 	ctest --preset asan -j $(JOBS)
 	./scripts/test-release
+
+# Pictures of every screen at phone, notched-phone and tablet sizes (docs/screens.md).
+screens: release
+	./scripts/screens
 
 bench: release
 	cmake --build --preset release -j $(JOBS)

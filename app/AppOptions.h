@@ -23,6 +23,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string safeArea;
+    float dpi = 0; // screen density to report (0: the platform's own)
     std::string screenshot;
     std::string scene;                  // start in this scene (id) instead of the build list's first
     std::string rewarded = "completed"; // how headless rewarded videos end: completed, closed, failed

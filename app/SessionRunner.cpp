@@ -125,7 +125,8 @@ nlohmann::json recordingHeader(const AppOptions& o, bool windowed) {
             {"dev", o.dev},
             {"rewarded", o.rewarded},
             {"devKeys", devKeysReachGame(o, windowed)},
-            {"window", windowed}};
+            {"window", windowed},
+            {"dpi", o.dpi}};
 }
 
 void applyRecordingHeader(const Recording& r, AppOptions& o) {
@@ -133,6 +134,7 @@ void applyRecordingHeader(const Recording& r, AppOptions& o) {
     o.scene = r.header.value("scene", o.scene);
     o.dev = r.header.value("dev", o.dev);
     o.rewarded = r.header.value("rewarded", o.rewarded);
+    o.dpi = r.header.value("dpi", o.dpi);
     o.sdkPanels = r.header.value("window", false);
 }
 
@@ -204,6 +206,7 @@ int runInWindow(engine::Engine& engine, const AppOptions& options, std::vector<p
     w.width = options.width;
     w.height = options.height;
     w.fullscreen = options.fullscreen;
+    w.dpi = options.dpi;
     w.dev = options.dev;
     w.hatchButton = kHatchButton;
     w.screenshot = options.screenshot;
@@ -242,6 +245,7 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
     h.seconds = options.seconds;
     h.recordFile = options.recordFile;
     h.recordHeader = recordingHeader(options, false);
+    if (options.dpi > 0) engine.screen().setDpi(options.dpi);
     h.keys = &addKeyboardControls(engine);
     h.devKeys = devKeysReachGame(options, false);
     h.input = std::move(input);
@@ -298,8 +302,9 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     const std::uint32_t seed = replay ? replay->seed : options.seed ? *options.seed : std::random_device{}();
     o.seed = seed;
     if (!headless) o.sdkPanels = true;
-    // A recorded session meets the SDK's answers at once, as its replay will.
-    o.sdkInline = headless || !options.recordFile.empty();
+    // A recorded session meets the SDK's answers at once, as its replay will; so does a screenshot
+    // run, which must give the same picture every time.
+    o.sdkInline = headless || !options.recordFile.empty() || !options.screenshot.empty();
     auto engine = createGameEngine(o, assets, dataDir, !headless);
     if (o.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>(o.dev));
     if (o.dev) engine->addSystem(std::make_unique<DevKeysSystem>());

@@ -61,7 +61,8 @@ TrialOutcome tryChunk(const AppOptions& options, const AssetPaths& assets, const
         return outcome;
     }
     AutoplayInput player(*game::autoplay::AutoPlayer::policyNamed(o.autoplay));
-    const platform::InputTarget target{engine->input(), &keys, false, [&](bool p) { engine->pause(p); }, {}};
+    const platform::InputTarget target{
+        engine->input(), &keys, false, [&](bool p) { engine->pause(p); }, {}, {}};
     const long frames = std::lround(kTimeLimit / kDelta);
     using State = game::autoplay::ChunkTrial::State;
     float best = -INFINITY;

@@ -422,17 +422,15 @@ BANNER_AT = 0.215
 
 
 def skin_banner(i):
-    kids = [
-        label("Name", SKIN_NAMES[i], (30, 52), (360, 80), 56, WHITE),
-    ]
+    # The card's art has a coin at its left end: the price sits beside it, the buy button right.
+    kids = [label("Name", SKIN_NAMES[i], (-30, 52), (300, 80), 54, WHITE)]
     if i == 0:
-        kids.append(label("Price", "免费", (30, -42), (360, 70), 46, "#ffe9a8"))
-        kids.append(icon("Owned", "ui/icon_check", (190, 0), (96, 96)))
+        kids.append(label("Price", "免费", (-60, -42), (200, 70), 46, "#ffe9a8", align="MiddleLeft"))
     else:
-        kids.append(icon("Coin", "ui/icon_coin", (-110, -42), (64, 64)))
-        kids.append(label("Price", str(SKIN_PRICES[i]), (0, -42), (160, 70), 48, "#ffe9a8", align="MiddleLeft"))
-        kids.append(icon("Owned", "ui/icon_check", (190, 0), (96, 96)))
-        kids.append(round_button("Buy", "ui/button_buy", (190, 0), (170, 130),
+        kids.append(label("Price", str(SKIN_PRICES[i]), (-60, -42), (200, 70), 50, "#ffe9a8", align="MiddleLeft"))
+    kids.append(icon("Owned", "ui/icon_check", (190, 0), (96, 96)))
+    if i > 0:
+        kids.append(round_button("Buy", "ui/button_buy", (185, 0), (170, 130),
                                  [call("SkinShop", "purchaseManager", i)]))
     return node(f"Banner{i}", rect((0, 0), (560, 220), (0.5, BANNER_AT)), image("ui/skin_card"),
                 animator(f"{ANIM}/SkinBanner"), children=kids, active=(i == 0))
@@ -460,10 +458,11 @@ def main_menu():
                     sound("RefusedSound", "purchase_fail", 0.8),
                 ])
     safe = safe_area(
-        node("Logo", rect((0, -520), (560, 436), (0.5, 1)), image("ui/title_logo", aspect=True)),
-        node("Ribbon", rect((0, -800), (720, 176), (0.5, 1)), image("ui/ribbon"),
-             children=[label("Title", "EGG CLIMB", (0, 12), (640, 120), 84)]),
-        node("PlayButton", rect((0, 0), (270, 270), (0.5, 0.47)), image("ui/button_play", raycast=True),
+        # From the top: the logo, its ribbon, then play, clear of the chicken on a notched phone too.
+        node("Logo", rect((0, -440), (420, 327), (0.5, 1)), image("ui/title_logo", aspect=True)),
+        node("Ribbon", rect((0, -650), (640, 156), (0.5, 1)), image("ui/ribbon"),
+             children=[label("Title", "EGG CLIMB", (0, 10), (560, 110), 74)]),
+        node("PlayButton", rect((0, -960), (270, 270), (0.5, 1)), image("ui/button_play", raycast=True),
              button(call("", "PlayAnim")),
              children=[node("Cost", rect((-20, 20), (120, 70), (1, 0)), image(color="#2a1d1acc"),
                             children=[icon("Icon", "ui/icon_energy", (-28, 0), (56, 56)),
@@ -534,7 +533,7 @@ def credits_panel():
     lines = []
     for i, (t, _) in enumerate(CREDIT_LINES):
         big = i in (0, len(CREDIT_LINES) - 1)
-        lines.append(node(f"Line{i + 1}", rect((0, 470 - i * 120 - (30 if i else 0)), (820, 100)),
+        lines.append(node(f"Line{i + 1}", rect((0, 565 if i == 0 else 420 - (i - 1) * 115), (820, 100)),
                           text(t, 64 if big else 48, "#ffffff" if i == 0 else BROWN, "MiddleCenter"),
                           children=[node("Nudge", rect((0, 0), (10, 10)))]))
     panel = node("Panel", rect((0, 0), (900, 1300)), image("ui/panel_large"), children=lines + [
@@ -625,13 +624,13 @@ def hud():
     score_plate = node("Score", rect((220, -85), (380, 110), (0, 1)), image("ui/hud_plate"), children=[
         icon("Icon", "ui/icon_star", (-135, 2), (76, 76)),
         label("Value", "0", (30, 2), (250, 90), 64, align="MiddleLeft")])
-    best = node("Best", rect((220, -185), (300, 70), (0, 1)), children=[
+    best = node("Best", rect((190, -185), (300, 76), (0, 1)), image(color="#2a1d1a99"), children=[
         icon("Icon", "ui/icon_trophy", (-105, 0), (56, 56)),
         label("Value", "0", (20, 0), (200, 64), 42, "#ffe9a8", align="MiddleLeft")])
     coins = node("Coins", rect((-330, -85), (300, 110), (1, 1)), image("ui/hud_plate"), children=[
         icon("Icon", "ui/icon_coin", (-100, 2), (76, 76)),
         label("Value", "0", (35, 2), (190, 90), 60, align="MiddleLeft")])
-    total = node("Total", rect((-330, -185), (260, 70), (1, 1)), children=[
+    total = node("Total", rect((-330, -185), (260, 76), (1, 1)), image(color="#2a1d1a99"), children=[
         icon("Icon", "ui/icon_coin", (-85, 0), (48, 48)),
         label("Value", "0", (25, 0), (180, 64), 40, "#ffe9a8", align="MiddleLeft")])
     pause = node("PauseButton", rect((-95, -85), (130, 130), (1, 1)), image("ui/button_pause", raycast=True),

@@ -79,6 +79,9 @@ bool Purchases::owns(int skin) {
 
 void Purchases::onCreate() {
     where = validSkin(engine().prefs().getInt(lastSkinKey));
+    // The card shown is the chicken standing there, the remembered skin, until the first browse.
+    for (std::size_t i = 0; i < banners.size(); ++i)
+        if (engine::GameObject* b = banners[i].get()) b->setActive(static_cast<int>(i) == where);
 }
 
 void Purchases::block(int skin) {
