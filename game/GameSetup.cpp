@@ -18,6 +18,7 @@
 #include "game/save/SaveNotice.h"
 #include "game/ui/Menu.h"
 #include "game/ui/MenuComponents.h"
+#include "game/ui/PlayTally.h"
 #include "game/ui/SplashScreenManager.h"
 
 namespace game {
@@ -48,6 +49,12 @@ void fillRunFigures(engine::Engine& engine, nlohmann::ordered_json& summary) {
         summary["revives"] = tally->revives;
         summary["restarts"] = tally->restarts;
     }
+    if (const PlayTally* plays = PlayTally::of(engine)) summary["plays"] = plays->plays;
+    // The energy left, when the framework keeps one (looked up: the summary must not make a manager).
+    if (const auto* energy = engine.world().findObjectOfType<PkTools::PlayerEnergyMgr>())
+        summary["energy"] = energy->GetEnergy();
+    else
+        summary["energy"] = nullptr;
     // What the HUD tells the player about saving; absent while saves go through.
     if (const std::string notice = saveProblemNotice(engine.files()); !notice.empty())
         summary["saveNotice"] = notice;
