@@ -1,8 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 SETUP = ./scripts/setup
-# Until the main menu exists, a run starts at once; `make run ARGS=` opens the bare scene.
-ARGS ?= --quick-start
+# `make run ARGS=--quick-start` skips the splash and presses play.
+ARGS ?=
 
 .PHONY: run test build release asan bench clean smoke check-format format lint screens
 

@@ -44,6 +44,8 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
                  "The autoplay player plays (--autoplay=naive: one that only holds the egg button)")
         ->check(CLI::IsMember({"honest", "naive"}));
     cli.add_option("--seeds", o.seeds, "trial-chunk: try the chunk on seeds 1 to N");
+    cli.add_flag("--figures", o.figures,
+                 "Add the time to the first drawn menu and the peak memory to the summary");
 }
 
 // Three single operands, not a list: CLI11 would read a list value "[x]" as an array.

@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/QuickStartSystem.h"
 #include "app/SessionRecorder.h"
+#include "app/StartupFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/KeyboardControls.h"
@@ -175,6 +176,14 @@ void fillSessionFigures(engine::Engine& engine, nlohmann::ordered_json& summary)
         summary["allChunks"] = climb->allChunks;
         summary["world"] = climb->world;
     }
+    if (const StartupFigures* figures = engine.system<StartupFigures>()) {
+        const auto menu = figures->menuDrawnMs();
+        const auto memory = StartupFigures::peakMemoryMB();
+        const auto first = figures->firstFrameMs();
+        summary["firstFrameMs"] = first ? nlohmann::ordered_json(*first) : nlohmann::ordered_json();
+        summary["menuDrawnMs"] = menu ? nlohmann::ordered_json(*menu) : nlohmann::ordered_json();
+        summary["peakMemoryMB"] = memory ? nlohmann::ordered_json(*memory) : nlohmann::ordered_json();
+    }
 }
 
 // The autoplay player's input for the runners; none when a person plays.
@@ -309,6 +318,7 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     if (o.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>(o.dev));
     if (o.dev) engine->addSystem(std::make_unique<DevKeysSystem>());
     engine->addSystem(std::make_unique<ClimbTally>());
+    if (o.figures) engine->addSystem(std::make_unique<StartupFigures>(o.started));
     SessionRecorder* recorder = nullptr;
     if (!headless) {
         engine->addSystem(std::make_unique<SummaryPrinter>(seed));

@@ -37,7 +37,11 @@
     X(DeathMenu)                                                                                             \
     X(PauseBlink)                                                                                            \
     X(Blink)                                                                                                 \
-    X(Death)
+    X(Death)                                                                                                 \
+    X(MenuCanvas)                                                                                            \
+    X(MainMenu)                                                                                              \
+    X(NoteCanvas)                                                                                            \
+    X(Note)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;
 #define EGGCLIMB_NAME_ENTRY(id) std::string_view(#id),
