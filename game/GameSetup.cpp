@@ -118,7 +118,7 @@ void QuickStarter::poll(engine::Engine& engine) {
     }
     if (!gameSceneReady(engine)) return;
     Menu* menu = engine.world().findObjectOfType<Menu>();
-    if (!menu) {
+    if (!menu || !throughMenu_) {
         started_ = quickStart(engine, devChunks_);
         return;
     }

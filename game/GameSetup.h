@@ -29,7 +29,9 @@ engine::GameObject* quickStart(engine::Engine& engine, bool devChunks = false);
 // Call `poll` every frame.
 class QuickStarter {
 public:
-    explicit QuickStarter(bool devChunks = false) : devChunks_(devChunks) {}
+    // `throughMenu` false: every run starts at once, as `quickStart` does (chunk trials).
+    explicit QuickStarter(bool devChunks = false, bool throughMenu = true)
+        : devChunks_(devChunks), throughMenu_(throughMenu) {}
     void poll(engine::Engine& engine);
 
 private:
@@ -37,6 +39,7 @@ private:
     void confirmNote(engine::Engine& engine);
 
     bool devChunks_;
+    bool throughMenu_;
     engine::ObjectRef started_; // the Game object of the scene already started
     bool leavingSplash_ = false;
     bool toldNoEnergy_ = false;

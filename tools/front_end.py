@@ -517,11 +517,13 @@ def menu_icons():
         round_button("Credits", "ui/button_credits", (-115, 0), (150, 150), []),
         round_button("Settings", "ui/button_settings", (115, 0), (150, 150),
                      [call("BottomRow/Settings", "Show")], extra=[{"type": "PanelSwitch"}]),
-        round_button("Music", "ui/button_music_on", (345, 0), (150, 150), [call("", "MusicMute")],
+        round_button("Music", "ui/button_music_on", (345, 0), (150, 150),
+                     [call("", "MusicMute"), call("ClickSound", "Play")],
                      extra=[animator(f"{ANIM}/MusicIcon")]),
     ])
     return template(node("MenuIcons", full(), animator(f"{ANIM}/MenuGroup"),
-                         {"type": "MenuIcons", "anim": ["BottomRow/Music"]}, children=[top, bottom]))
+                         {"type": "MenuIcons", "anim": ["BottomRow/Music"]},
+                         children=[top, bottom, sound("ClickSound", "click", 0.7)]))
 
 
 def energy_icon():
@@ -559,11 +561,12 @@ def shop_panel():
                 icon("Icon", "ui/icon_coin", (-140, 2), (72, 72)),
                 label("Value", "0", (20, 2), (250, 80), 52, align="MiddleLeft")])]
     for i, (name, sprite, caption, ico, method) in enumerate(rows):
-        kids.append(wide_button(name, sprite, caption, (0, 240 - i * 165), [], ico, (640, 140), font=48))
+        kids.append(wide_button(name, sprite, caption, (0, 240 - i * 165), [call("ClickSound", "Play")], ico,
+                                (640, 140), font=48))
     panel = node("Panel", rect((0, 40), (900, 1300)), image("ui/panel_large"), children=kids)
     back = round_button("Back", "ui/button_back", (110, 110), (160, 160), [], (0, 0))
-    return template(node("ShopPanel", full(), animator(f"{ANIM}/Panel"), children=[shade(), panel, back],
-                         active=False))
+    return template(node("ShopPanel", full(), animator(f"{ANIM}/Panel"),
+                         children=[shade(), panel, back, sound("ClickSound", "click", 0.7)], active=False))
 
 
 SPEED_LEVELS = [  # left to right: the button's method, its art, its caption
@@ -576,13 +579,13 @@ SPEED_LEVELS = [  # left to right: the button's method, its art, its caption
 SPEED_ENTRY_ORDER = ["mediumSpeed", "lowSpeed", "highSpeed", "veryLowSpeed"]
 
 
-def sensitivity_row(owner_path, y, width=720, captions=True):
+def sensitivity_row(owner_path, click_path, y, width=720, captions=True):
     buttons = []
     step = width / 4
     for i, (method, art, caption) in enumerate(SPEED_LEVELS):
         kids = [label("Caption", caption, (0, -105), (170, 60), 40, BROWN)] if captions else []
         buttons.append(round_button(f"Level{i + 1}", art, (-width / 2 + step * (i + 0.5), 0), (150, 150),
-                                    [call(owner_path, method)], children=kids))
+                                    [call(owner_path, method), call(click_path, "Play")], children=kids))
     level_of = {m: i + 1 for i, (m, _, _) in enumerate(SPEED_LEVELS)}
     comp = {"type": "rootMenu", "uiControl": [f"{owner_path}/Level{level_of[m]}" for m in SPEED_ENTRY_ORDER]}
     return node("Sensitivity", rect((0, y), (width, 160)), comp, children=buttons)
@@ -592,13 +595,13 @@ def settings_panel():
     panel = node("Panel", rect((0, 0), (880, 700)), image("ui/panel_medium"), children=[
         label("Title", "设置", (0, 262), (700, 110), 68),
         label("Caption", "拖动灵敏度", (0, 130), (700, 80), 48, BROWN),
-        sensitivity_row("Panel/Sensitivity", -40),
+        sensitivity_row("Panel/Sensitivity", "ClickSound", -40),
         round_button("Close", "ui/button_close", (385, 300), (130, 130),
                      [call("Panel/Close", "Hide")],
                      extra=[{"type": "PanelSwitch", "target": ""}]),
     ])
-    return template(node("SettingsPanel", full(), animator(f"{ANIM}/Panel"), children=[shade(), panel],
-                         active=False))
+    return template(node("SettingsPanel", full(), animator(f"{ANIM}/Panel"),
+                         children=[shade(), panel, sound("ClickSound", "click", 0.7)], active=False))
 
 
 NOTE_CAPTIONS = [
@@ -614,10 +617,10 @@ def note():
         pages.append(node(f"Page{i + 1}", rect((0, 90), (810, 1080)), image(f"ui/note_{i + 1}"), active=(i == 0),
                           children=[label("Caption", NOTE_CAPTIONS[i], (0, -400), (700, 170), 44, DARK),
                                     label("Number", f"{i + 1} / 3", (0, 470), (300, 70), 40, BROWN)]))
-    gotcha = wide_button("Gotcha", "ui/button_wide_green", "知道了", (0, -560), [],
+    gotcha = wide_button("Gotcha", "ui/button_wide_green", "知道了", (0, -560), [call("ClickSound", "Play")],
                          "ui/icon_check", (560, 150))
     return template(node("Note", full(), animator(f"{ANIM}/Note", unscaled=True),
-                         children=[shade("c8"), *pages, gotcha], active=False))
+                         children=[shade("c8"), *pages, gotcha, sound("ClickSound", "click", 0.7)], active=False))
 
 
 def hud():
@@ -637,7 +640,8 @@ def hud():
                  button(), animator(f"{ANIM}/PauseButton"))
     mute = node("MuteButton", rect((-95, -220), (110, 110), (1, 1)),
                 {"type": "pauseTimer", "mute": "MuteButton/Mute", "unmute": "MuteButton/Unmute"},
-                image(color="#00000000", raycast=True), button(call("MuteButton", "Mute")), children=[
+                image(color="#00000000", raycast=True), button(call("MuteButton", "Mute"), call("ClickSound", "Play")),
+                children=[
                     icon("Mute", "ui/button_sound_on", (0, 0), (110, 110)),
                     icon("Unmute", "ui/button_sound_off", (0, 0), (110, 110), active=False)])
     notice = node("SaveProblem", rect((0, -300), (980, 110), (0.5, 1)), text("", 36, "#ffd0c0"),
@@ -645,14 +649,15 @@ def hud():
     return template(node("Hud", full(),
                          {"type": "ScoreChanger", "score": "Score/Value", "bestScore": "Best/Value",
                           "coin": "Coins/Value", "allCoins": ["Total/Value"]},
-                         children=[score_plate, best, coins, total, pause, mute, notice]))
+                         children=[score_plate, best, coins, total, pause, mute, notice,
+                                   sound("ClickSound", "click", 0.7)]))
 
 
 def pause_screen():
     mute = node("Mute", rect((-250, 60), (150, 150)),
                 {"type": "pauseTimer", "mute": "Panel/Mute/On", "unmute": "Panel/Mute/Off"},
                 image(color="#00000000", raycast=True),
-                button(call("", "muteClick"), call("Panel/Mute", "Mute")), children=[
+                button(call("", "muteClick"), call("Panel/Mute", "Mute"), call("ClickSound", "Play")), children=[
                     icon("On", "ui/button_sound_on", (0, 0), (150, 150)),
                     icon("Off", "ui/button_sound_off", (0, 0), (150, 150), active=False)])
     panel = node("Panel", rect((0, 0), (880, 760)), image("ui/panel_medium"), active=False, children=[
@@ -660,7 +665,7 @@ def pause_screen():
         mute,
         round_button("Resume", "ui/button_resume", (0, 60), (190, 190), [call("", "backClick")]),
         label("Caption", "拖动灵敏度", (0, -100), (700, 70), 44, BROWN),
-        sensitivity_row("Panel/Sensitivity", -230, 640, captions=False),
+        sensitivity_row("Panel/Sensitivity", "ClickSound", -230, 640, captions=False),
     ])
     return template(node("PauseScreen", full(), animator(f"{ANIM}/PausePanel", unscaled=True),
                          {"type": "PauseMenu", "pauseUI": "", "pause": "Panel", "sfx": "ClickSound"},
@@ -670,11 +675,11 @@ def pause_screen():
 def set_aside_notice():
     return template(node("SetAsideNotice", full(),
                          {"type": "SetAsideNotice", "panel": "", "label": "Panel/Text"},
-                         active=True, children=[shade("c0"), node("Panel", rect((0, 0), (900, 640)),
+                         active=True, children=[shade("c0"), sound("ClickSound", "click", 0.7), node("Panel", rect((0, 0), (900, 640)),
                                                                   image("ui/panel_medium"), children=[
             label("Title", "存档", (0, 240), (700, 100), 64),
             label("Text", "", (0, 30), (780, 300), 38, DARK),
-            wide_button("Ok", "ui/button_wide_green", "好的", (0, -220), [call("", "Close")],
+            wide_button("Ok", "ui/button_wide_green", "好的", (0, -220), [call("", "Close"), call("ClickSound", "Play")],
                         size=(420, 140))])]))
 
 

@@ -36,7 +36,8 @@ void chickenSpawn::onCreate() {
         engine::log::error("chickenSpawn: no chicken template for skin {0}", skin);
         return;
     }
-    spawn(allChickens[i], nullptr);
+    // One chicken: a second one made at the same place would be pushed aside by the first physics
+    // step before the surplus goes, and the chicken that stays would start off its spot.
     spawn(allChickens[i], root.get());
 }
 

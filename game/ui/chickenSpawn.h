@@ -1,5 +1,5 @@
 #pragma once
-// Puts the chicken of the remembered skin into the scene when it starts, removes surplus
+// Puts the chicken of the remembered skin into the scene when it starts (once), removes surplus
 // chickens (the shop makes one per browse), and when a run starts either remembers the chosen
 // skin or, when it is not owned, swaps in the default chicken.
 #include "engine/assets/AssetRefs.h"
