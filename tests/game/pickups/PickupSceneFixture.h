@@ -36,8 +36,8 @@ protected:
         resetRunState();
     }
 
-    // Play puts the menu away and shows the in-game HUD, where the pickup read-outs and the
-    // merchant's interface live; no level is placed.
+    // Play puts the menu away and shows the in-game HUD with the pickup read-outs; no level is
+    // placed.
     void showInGameHud() {
         if (engine::GameObject* menu = e->world().find("MenuCanvas")) menu->setActive(false);
         engine::GameObject* canvas = e->world().find("Canvas");
