@@ -1,0 +1,23 @@
+#include "game/bosses/RatZone.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/Names.h"
+#include "game/run/CameraFollow.h"
+
+namespace game::ratzone {
+
+engine::Ref<CameraFollow> findCameraHolder(engine::World& world, const char* who) {
+    engine::GameObject* camera = world.findWithTag(tags::MainCamera);
+    CameraFollow* follow = camera ? camera->getComponent<CameraFollow>() : nullptr;
+    if (!follow) engine::log::error("{0}: no object tagged \"MainCamera\" with a CameraFollow", who);
+    return follow;
+}
+
+bool isPlayer(const engine::Collider2D& other) {
+    return other.gameObject().compareTag(tags::Player);
+}
+
+} // namespace game::ratzone
