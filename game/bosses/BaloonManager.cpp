@@ -25,6 +25,9 @@ void BaloonManager::reflect(engine::TypeBuilder<BaloonManager>& t) {
 void BaloonManager::onCreate() {
     engine::GameObject* camera = world().find(names::Camera);
     Cs = camera ? camera->getComponent<CameraShake>() : nullptr;
+}
+
+void BaloonManager::onStart() {
     if (!Cs) engine::log::error("BaloonManager: no object \"Camera\" with a CameraShake; no shakes");
 }
 

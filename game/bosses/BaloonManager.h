@@ -30,6 +30,7 @@ public:
     static constexpr float removeDelay = 0.5f;
 
     void onCreate() override;
+    void onStart() override;
     void onTriggerEnter(engine::Collider2D& other) override;
 
     bool popped() const { return popped_; }

@@ -15,7 +15,11 @@ void CameraToLocation::reflect(engine::TypeBuilder<CameraToLocation>& t) {
 }
 
 void CameraToLocation::onCreate() {
-    CameraHolder = ratzone::findCameraHolder(world(), "CameraToLocation");
+    CameraHolder = ratzone::findCameraHolder(world());
+}
+
+void CameraToLocation::onStart() {
+    ratzone::reportMissing(CameraHolder, "CameraToLocation");
 }
 
 void CameraToLocation::onTriggerEnter(engine::Collider2D& other) {

@@ -21,6 +21,7 @@ public:
     static constexpr float lockDelay = 1;
 
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(engine::Collider2D& other) override;
 

@@ -13,7 +13,11 @@ void RatActivator::reflect(engine::TypeBuilder<RatActivator>& t) {
 }
 
 void RatActivator::onCreate() {
-    CameraHolder = ratzone::findCameraHolder(world(), "RatActivator");
+    CameraHolder = ratzone::findCameraHolder(world());
+}
+
+void RatActivator::onStart() {
+    ratzone::reportMissing(CameraHolder, "RatActivator");
 }
 
 void RatActivator::onTriggerEnter(engine::Collider2D& other) {

@@ -19,6 +19,7 @@ public:
     static constexpr float aimRaise = 4;
 
     void onCreate() override;
+    void onStart() override;
     void onTriggerEnter(engine::Collider2D& other) override;
 
     static void reflect(engine::TypeBuilder<RatActivator>& t);

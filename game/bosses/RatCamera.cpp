@@ -18,7 +18,11 @@ void RatCamera::reflect(engine::TypeBuilder<RatCamera>& t) {
 }
 
 void RatCamera::onCreate() {
-    CameraHolder = ratzone::findCameraHolder(world(), "RatCamera");
+    CameraHolder = ratzone::findCameraHolder(world());
+}
+
+void RatCamera::onStart() {
+    ratzone::reportMissing(CameraHolder, "RatCamera");
 }
 
 void RatCamera::onTriggerEnter(engine::Collider2D& other) {

@@ -26,6 +26,7 @@ public:
     static constexpr float holdLength = 2.5f;
 
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(engine::Collider2D& other) override;
 

@@ -10,7 +10,11 @@ void RatDeactivator::reflect(engine::TypeBuilder<RatDeactivator>& t) {
 }
 
 void RatDeactivator::onCreate() {
-    CameraHolder = ratzone::findCameraHolder(world(), "RatDeactivator");
+    CameraHolder = ratzone::findCameraHolder(world());
+}
+
+void RatDeactivator::onStart() {
+    ratzone::reportMissing(CameraHolder, "RatDeactivator");
 }
 
 void RatDeactivator::onTriggerEnter(engine::Collider2D& other) {

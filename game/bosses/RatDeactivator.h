@@ -14,6 +14,7 @@ public:
     bool CanTrigger = true;
 
     void onCreate() override;
+    void onStart() override;
     void onTriggerEnter(engine::Collider2D& other) override;
 
     static void reflect(engine::TypeBuilder<RatDeactivator>& t);

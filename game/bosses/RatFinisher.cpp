@@ -28,6 +28,9 @@ void RatFinisher::onCreate() {
     engine::GameObject* camera = world().find(names::Camera);
     Cs = camera ? camera->getComponent<CameraShake>() : nullptr;
     Cf = camera ? camera->getComponent<CameraFollow>() : nullptr;
+}
+
+void RatFinisher::onStart() {
     if (!Cs || !Cf)
         engine::log::error("RatFinisher: no object \"Camera\" with a CameraShake and a CameraFollow");
 }
@@ -45,6 +48,8 @@ void RatFinisher::onTriggerEnter(engine::Collider2D& other) {
     }
     if (engine::Animator* laser = Laser.get()) laser->setTrigger("Leave");
     if (CameraShake* shake = Cs.get()) startSequence(shake->Shake(0.25f, 0.15f));
+    if (!CanKill)
+        engine::log::info("RatFinisher: the last balloon pops on \"{0}\"", other.gameObject().name());
     CanKill = true;
 }
 

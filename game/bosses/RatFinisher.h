@@ -39,6 +39,7 @@ public:
     static constexpr float finaleLength = 2.5f;
 
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(engine::Collider2D& other) override;
 

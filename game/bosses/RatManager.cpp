@@ -100,10 +100,14 @@ void RatManager::DestroyBalloons(int DestroyB, int Able, float Delay) {
         if (engine::GameObject* b = balloon(0, "remove")) world().destroy(*b);
         if (gameObject().isDestroyed()) return;
         world().destroy(gameObject());
+        engine::log::info("RatManager: the rat falls");
         BossTally::noteBeaten(engine(), "rat");
         return;
     }
-    if (engine::GameObject* b = balloon(DestroyB, "remove")) world().destroy(*b);
+    if (engine::GameObject* b = balloon(DestroyB, "remove")) {
+        engine::log::info("RatManager: balloon {0} pops; a shot every {1} s", DestroyB, ShootDelay);
+        world().destroy(*b);
+    }
     if (engine::GameObject* b = balloon(Able, "switch on")) b->setActive(true);
 }
 

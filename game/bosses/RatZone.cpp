@@ -9,11 +9,13 @@
 
 namespace game::ratzone {
 
-engine::Ref<CameraFollow> findCameraHolder(engine::World& world, const char* who) {
+engine::Ref<CameraFollow> findCameraHolder(engine::World& world) {
     engine::GameObject* camera = world.findWithTag(tags::MainCamera);
-    CameraFollow* follow = camera ? camera->getComponent<CameraFollow>() : nullptr;
-    if (!follow) engine::log::error("{0}: no object tagged \"MainCamera\" with a CameraFollow", who);
-    return follow;
+    return camera ? camera->getComponent<CameraFollow>() : nullptr;
+}
+
+void reportMissing(const engine::Ref<CameraFollow>& holder, const char* who) {
+    if (!holder) engine::log::error("{0}: no object tagged \"MainCamera\" with a CameraFollow", who);
 }
 
 bool isPlayer(const engine::Collider2D& other) {

@@ -14,8 +14,11 @@ class CameraFollow;
 
 namespace ratzone {
 
-// The follower on the object tagged "MainCamera"; empty (with an error line naming `who`) without one.
-engine::Ref<CameraFollow> findCameraHolder(engine::World& world, const char* who);
+// The follower on the object tagged "MainCamera"; empty without one.
+engine::Ref<CameraFollow> findCameraHolder(engine::World& world);
+// Logs that `who` found no follower when it is empty. Called from the start step: a template checked
+// outside the game scene is created without a camera and never started.
+void reportMissing(const engine::Ref<CameraFollow>& holder, const char* who);
 bool isPlayer(const engine::Collider2D& other);
 
 } // namespace ratzone
