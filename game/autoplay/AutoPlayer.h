@@ -32,6 +32,7 @@ private:
     SceneReader reader_;
     PatternReader patternReader_;
     PatternModel patterns_;
+    RatBossReader ratReader_;
     Planner planner_;
     InputDriver driver_;
     ObstacleModel model_;
