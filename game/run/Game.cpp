@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -44,9 +45,22 @@ void resetOtherRunStatics() {
     trashSpawning::trash = {};
     firstBossController::shootCounter = 0;
 }
+// The flags a fight, a cinematic or a menu may leave set, named in the log as they go.
+void noteLeftFlags() {
+    std::string left;
+    const std::pair<const char*, bool> flags[] = {{"paused", Game::paused},
+                                                  {"onCinematic", Game::onCinematic},
+                                                  {"isLocked", Game::isLocked},
+                                                  {"cantHatch", Game::cantHatch},
+                                                  {"isInvulnerability", Game::isInvulnerability}};
+    for (const auto& [name, on] : flags)
+        if (on) left += std::string(" ") + name;
+    if (!left.empty()) engine::log::info("Game: the last run left{0} set; cleared", left);
+}
 } // namespace
 
 void Game::resetRunState() {
+    noteLeftFlags();
     EGGCLIMB_GAME_RUN_STATE(EGGCLIMB_GAME_RESET, EGGCLIMB_GAME_KEEP)
     resetOtherRunStatics();
 }
