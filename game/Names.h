@@ -43,7 +43,8 @@
     X(MerchantText)                                                                                          \
     X(purchaseManager)                                                                                       \
     X(PetalPopperSFX)                                                                                        \
-    X(GameStates)
+    X(GameStates)                                                                                            \
+    X(Rat)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;
 #define EGGCLIMB_NAME_ENTRY(id) std::string_view(#id),

@@ -356,7 +356,8 @@ class Chunk(PatternHazards):
             {"type": "SpriteRenderer", "sprite": "bosses/rat", "sortingOrder": 6},
             {"type": "shooting", "spawn": "Rat/Muzzle", "arrow": "templates/bosses/rat/RatBullet", "canShoot": True,
              "sfx": "Rat/Sound"},
-            {"type": "RatManager", "RatShoot": "Rat", "Baloons": [f"Rat/{n}/Body" for n in names]}]})
+            {"type": "RatManager", "RatShoot": "Rat", "Baloons": [f"Rat/{n}/Body" for n in names],
+             "HurtSprite": "bosses/rat_hurt"}]})
         self.kids.append({"name": "Reward", "position": pos(0, 0), "components": [
             {"type": "coinSpawner", "coin": "templates/pickups/Coin", "TotalCoins": 40,
              "spots": [f"Reward/Coin{i + 1}" for i in range(len(reward))]}],

@@ -27,7 +27,7 @@ void RatBossReader::read(engine::Engine& engine, const ObstacleModel& model) {
     balloons_.clear();
     strikers_.clear();
     beams_.clear();
-    engine::GameObject* rat = engine.world().find("Rat");
+    engine::GameObject* rat = engine.world().find(names::Rat);
     const RatManager* manager = rat ? rat->getComponent<RatManager>() : nullptr;
     if (!manager || rat->isDestroyed()) return;
     present_ = true;

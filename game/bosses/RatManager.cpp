@@ -18,6 +18,7 @@ void RatManager::reflect(engine::TypeBuilder<RatManager>& t) {
     t.field("RatShoot", &RatManager::RatShoot)
         .field("RatLifes", &RatManager::RatLifes)
         .field("smoothSpd", &RatManager::smoothSpd)
+        .field("HurtSprite", &RatManager::HurtSprite)
         .field("Baloons", &RatManager::Baloons)
         .field("ShootDelay", &RatManager::ShootDelay)
         .field("CanShoot", &RatManager::CanShoot)
@@ -29,6 +30,13 @@ void RatManager::reflect(engine::TypeBuilder<RatManager>& t) {
 void RatManager::onCreate() {
     if (engine::GameObject* chicken = world().findWithTag(tags::Player)) DesiredPos = &chicken->transform();
     sprite_ = gameObject().getComponent<engine::SpriteRenderer>();
+    if (sprite_) ownSprite_ = sprite_->sprite();
+}
+
+void RatManager::showHurt(bool hurt) {
+    engine::SpriteRenderer* s = sprite_.get();
+    if (!s || HurtSprite.empty()) return;
+    s->setSprite(hurt ? HurtSprite : ownSprite_);
 }
 
 void RatManager::onUpdate() {
@@ -65,12 +73,14 @@ void RatManager::StartBlinkEffect() {
     if (spriteBlinkingTotalTimer >= spriteBlinkingTotalDuration) {
         spriteBlinkingTotalTimer = 0;
         if (engine::SpriteRenderer* s = sprite_.get()) s->setVisible(true);
+        showHurt(false);
         CanBlink = false;
         // As the fight was designed: the blink's end also ends the chicken's invulnerability.
         Game::isInvulnerability = false;
         spriteBlinkingTotalDuration = blinkLength;
         return;
     }
+    showHurt(true);
     spriteBlinkingTimer += dt;
     if (spriteBlinkingTimer >= spriteBlinkingMiniDuration) {
         spriteBlinkingTimer = 0;

@@ -19,6 +19,7 @@ public:
     std::vector<engine::ObjectRef> Baloons;
     int RatLifes = 3; // kept for the template; nothing reads it
     float smoothSpd = 0.075f;
+    engine::SpriteRef HurtSprite; // shown while it blinks; none keeps its own
 
     float ShootDelay = 3;
     bool CanShoot = true;
@@ -48,7 +49,10 @@ private:
     engine::GameObject* balloon(int index, const char* what) const;
 
     engine::TransformRef DesiredPos;
+    void showHurt(bool hurt);
+
     engine::Ref<engine::SpriteRenderer> sprite_;
+    engine::SpriteRef ownSprite_;
     float Timer = 0;
     float spriteBlinkingTimer = 0;
     float spriteBlinkingMiniDuration = blinkToggle;

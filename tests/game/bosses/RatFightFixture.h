@@ -33,7 +33,7 @@ protected:
     RatManager& makeRat(int balloons) {
         engine::GameObject& o = point("Rat", {0, 6, 0});
         o.addComponent<engine::Rigidbody2D>().setKinematic(true);
-        o.addComponent<engine::SpriteRenderer>();
+        o.addComponent<engine::SpriteRenderer>().setSprite({"bosses/rat"});
         auto& gun = o.addComponent<shooting>();
         gun.spawn = &point("Muzzle", {0, 5.5f, 0}, &o).transform();
         gun.arrow = templateRef(kShot);

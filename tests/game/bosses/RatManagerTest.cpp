@@ -57,6 +57,7 @@ TEST_F(RatManagerTest, WithoutAChickenItHoversAndGoesOnFiring) {
 
 TEST_F(RatManagerTest, BlinksForTwoAndAHalfSecondsThenClearsTheChickensInvulnerability) {
     RatManager& r = makeRat(1);
+    r.HurtSprite = {"bosses/rat_hurt"};
     auto& sprite = *r.gameObject().getComponent<engine::SpriteRenderer>();
     r.CanBlink = true;
     int toggles = 0;
@@ -68,9 +69,11 @@ TEST_F(RatManagerTest, BlinksForTwoAndAHalfSecondsThenClearsTheChickensInvulnera
     }
     EXPECT_NEAR(toggles, 24, 2);
     EXPECT_TRUE(r.CanBlink);
+    EXPECT_EQ(sprite.sprite().id, "bosses/rat_hurt");
     play(0.15f);
     EXPECT_FALSE(r.CanBlink);
     EXPECT_TRUE(sprite.enabled());
+    EXPECT_EQ(sprite.sprite().id, "bosses/rat");
     EXPECT_FALSE(Game::isInvulnerability); // as designed: the blink's end cuts that window short
 }
 
