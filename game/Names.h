@@ -44,6 +44,10 @@
     X(purchaseManager)                                                                                       \
     X(PetalPopperSFX)                                                                                        \
     X(GameStates)                                                                                            \
+    X(MenuCanvas)                                                                                            \
+    X(MainMenu)                                                                                              \
+    X(NoteCanvas)                                                                                            \
+    X(Note)                                                                                                  \
     X(Rat)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;

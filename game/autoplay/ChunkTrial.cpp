@@ -42,6 +42,7 @@ bool ChunkTrial::begin(engine::Engine& engine, const std::string& templateId, st
     }
     chunk_ = engine::TemplateRef(templateId, t);
     rootName_ = t->roots()[0].value("name", std::string());
+    if (const DeathTally* tally = DeathTally::of(engine)) deathsAtStart_ = tally->deaths;
     return true;
 }
 
@@ -102,6 +103,12 @@ bool ChunkTrial::hit(engine::Engine& engine) const {
 ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
     if (state_ == State::Passed || state_ == State::Failed) return state_;
     ++frames_;
+    // A hit that kills stops the run in its own frame: count it even when no overlap was seen.
+    if (const DeathTally* tally = DeathTally::of(engine); tally && tally->deaths > deathsAtStart_) {
+        state_ = State::Failed;
+        reason_ = "hit";
+        return state_;
+    }
     if (!Game::started) return state_;
     // The first chunk (a starter) is there once the run has started.
     if (!placed_) {
@@ -115,9 +122,7 @@ ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
             bound_ = engine::ObjectRef(boundIn(c->transform()));
             state_ = State::Climbing;
         }
-    // A death counts however it came: the hit box may be gone by the time this looks.
-    const DeathTally* tally = DeathTally::of(engine);
-    if (hit(engine) || Game::chickenLife <= 0 || (tally && tally->deaths > 0)) {
+    if (hit(engine) || Game::chickenLife <= 0) {
         state_ = State::Failed;
         reason_ = "hit";
         return state_;
