@@ -81,22 +81,12 @@ void Game::resetApplicationState() {
 void Game::onCreate() {
     // A run left by death or a reload must not hand over its flags (shield, potion, hatch block).
     resetRunState();
-    resetRunCamera();
     if (engine::AudioSource* music = mainOST.get()) music->playDelayed(kMainMusicDelay);
     engine().time().setTargetFrameRate(targetFrameRate);
     // The sensitivity of a player without a save file.
     rootSpeed = kDefaultSensitivity;
     loadSave();
     saveLoadFinished = true;
-}
-
-// A boss finale cut short by a death and a restart leaves its zoom, slow motion and raised aim.
-void Game::resetRunCamera() {
-    engine().time().setTimeScale(1);
-    if (CameraFollow* follow = cf.get()) {
-        follow->restKill();
-        follow->offset = {0, 0, 0};
-    }
 }
 
 void Game::loadSave() {

@@ -102,7 +102,6 @@ public:
     static void reflect(engine::TypeBuilder<Game>& t);
 
 private:
-    void resetRunCamera();
     void loadSave();
     void applySave(const PlayerData& data);
     void switchCameraFollow();
