@@ -47,7 +47,8 @@
     X(MenuCanvas)                                                                                            \
     X(MainMenu)                                                                                              \
     X(NoteCanvas)                                                                                            \
-    X(Note)
+    X(Note)                                                                                                  \
+    X(Rat)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;
 #define EGGCLIMB_NAME_ENTRY(id) std::string_view(#id),

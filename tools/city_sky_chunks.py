@@ -308,6 +308,61 @@ class Chunk(PatternHazards):
                 return f"swept at {y:.1f}"
         return "clear" + (" (acorns)" if self.acorn else "")
 
+    # ---- the city rat's fight ----
+    def rat_spikes(self, name, xs, y):
+        """Spikes hanging point down, centred at y, one per x: solid, and what pops a balloon ("RatEnemy")."""
+        w = 0.4 * len(xs)
+        cx = sum(xs) / len(xs)
+        self.kids.append({"name": name, "tag": "RatEnemy", "position": pos(cx, y),
+                          "components": [{"type": "BoxCollider2D", "size": [w, 1.0]}],
+                          "children": [{"name": f"Spike{i + 1}", "position": pos(x - cx, 0), "rotation": [0, 0, 180],
+                                        "components": [{"type": "SpriteRenderer", "sprite": "bosses/spike",
+                                                        "sortingOrder": 3}]} for i, x in enumerate(xs)]})
+        self.blocks.append((cx - w / 2, cx + w / 2, y - 0.5, y + 0.5))
+
+    def rat_laser(self, name, y, side):
+        """A laser on the left (side -1) or right (1) wall: its beam reaches 3.4 units in from the emitter."""
+        node = {"name": name, "template": "templates/bosses/rat/Laser", "position": pos(3.375 * side, y)}
+        if side > 0:
+            node["scale"] = [-1, 1, 1]
+        self.kids.append(node)
+        inner = 3.375 - 0.75 - 3.4  # the beam's end, from the middle
+        x0, x1 = (-2.625, -inner) if side < 0 else (inner, 2.625)
+        self.sweeps.append((x0 - HALF_W, x1 + HALF_W, y - 0.13 - HALF_H, y + 0.13 + HALF_H))
+
+    def rat_zone(self, name, y, comp, h=0.5):
+        self.kids.append({"name": name, "position": pos(0, y),
+                          "components": [{"type": "BoxCollider2D", "size": [6.75, h], "isTrigger": True}, comp]})
+
+    def rat(self, perch, balloons, finisher, spots, reward):
+        """The rat on its perch: its gun, its balloons (name, colour, x, y, fields), its last balloon's finale
+        (spots around the rat) and the coin reward (its spots in the chunk)."""
+        kids = [{"name": "Muzzle", "position": pos(0, -0.7), "rotation": [0, 0, -90]},
+                {"name": "Sound", "components": [{"type": "AudioSource", "clip": "shot", "volume": 0.7,
+                                                   "playOnAwake": False}]}]
+        kids += [{"name": f"Boom{i}", "position": pos(*p)} for i, p in enumerate(spots)]
+        order = {}
+        for name, colour, x, y, comp in balloons + [finisher]:
+            order[name] = len(order)
+            kids.append({"name": name, "position": pos(x, y),
+                         "components": [{"type": "CircleCollider2D", "radius": 0.35, "offset": [0, 0.1],
+                                         "isTrigger": True}, comp],
+                         "children": [{"name": "Body", "components": [
+                             {"type": "SpriteRenderer", "sprite": f"bosses/balloon_{colour}", "sortingOrder": 5}]}]})
+        last = finisher[0]
+        names = [last] + [b[0] for b in balloons]
+        self.kids.append({"name": "Rat", "position": pos(*perch), "children": kids, "components": [
+            {"type": "Rigidbody2D", "bodyType": "kinematic"},
+            {"type": "SpriteRenderer", "sprite": "bosses/rat", "sortingOrder": 6},
+            {"type": "shooting", "spawn": "Rat/Muzzle", "arrow": "templates/bosses/rat/RatBullet", "canShoot": True,
+             "sfx": "Rat/Sound"},
+            {"type": "RatManager", "RatShoot": "Rat", "Baloons": [f"Rat/{n}/Body" for n in names],
+             "HurtSprite": "bosses/rat_hurt"}]})
+        self.kids.append({"name": "Reward", "position": pos(0, 0), "components": [
+            {"type": "coinSpawner", "coin": "templates/pickups/Coin", "TotalCoins": 40,
+             "spots": [f"Reward/Coin{i + 1}" for i in range(len(reward))]}],
+            "children": [{"name": f"Coin{i + 1}", "position": pos(*p)} for i, p in enumerate(reward)]})
+
 
     # ---- the forest boss's arena ----
     def forest_boss_instance(self, name, kind, x, y, mirror=False, rotation=0, **extra):
@@ -591,14 +646,53 @@ def BossForest():  # the forest boss's clearing: two levers up the walls, the bo
     return c
 
 
-def SemiBossCity():  # a rooftop arena between girders; saws on the right; the gate to the sky at the top
-    c = boss("SemiBossCity")
-    c.ledge(L, -2.25, 4, "girder")
-    c.ledge(2.25, R, 4, "girder")
-    c.saw(6.0, (4.5, 10), (3.5, 10), (1.0, 10), 13)
-    c.ledge(-3.5, -2.5, 15, "ac")
-    c.finish_chunk(17.5)
-    c.ceiling_pass(20.5, 2)
+def SemiBossCity():  # the rat: balloons carry it over the chicken while it shoots down and lasers cross the
+    # way; steer its left balloon into the spikes on the left wall, its right one into those on the right,
+    # its top one into the spikes under the sign in the middle; each pop sends a laser away
+    c = boss("SemiBossCity", 40)
+    c.rat_zone("RatCamera", 0.75, {"type": "RatCamera", "CameraIntroPosition": "RatIntro",
+                                   "CameraFixedPosition": "RatFixed", "Laser": ["Laser1", "Laser2", "Laser3"]})
+    c.marker("RatIntro", 0, 10)
+    c.marker("RatFixed", 0, 6)
+    c.rat_zone("RatActivator", 2.5, {"type": "RatActivator", "Rat": "Rat", "Position": "Rat"})
+    def pop(index, able, delay, laser):
+        return {"type": "BaloonManager", "DestroyBaloon": index, "AbleBaloon": able, "DelayTimer": delay,
+                "RatScript": "Rat", "Laser": laser, "Spawn": f"Rat/{['Top', 'Left', 'Right'][index]}",
+                "Explosion": "templates/bosses/rat/BalloonPop"}
+    c.rat((0, 10),
+          [("Left", "red", -1.1, 1.3, pop(1, 2, 2.5, "Laser1")), ("Right", "blue", 1.1, 1.3, pop(2, 0, 2.0, "Laser2"))],
+          ("Top", "yellow", 0, 2.0, {"type": "RatFinisher", "RatScript": "Rat", "Laser": "Laser3", "FinalSpot": "Rat",
+                                     "Spots": [f"Rat/Boom{i}" for i in range(6)],
+                                     "Explosion": "templates/bosses/rat/RatExplosion", "SpawnCoins": "Reward"}),
+          [(0, 0), (-0.45, 0.3), (0.5, -0.2), (0.05, 0.55), (-0.35, -0.4), (0.4, 0.25)],
+          [(-1.0, 23.0), (-0.5, 23.4), (0, 23.6), (0.5, 23.4), (1.0, 23.0)])
+    # first the left balloon: AC units keep the chicken off the wall, so only the left balloon reaches the spikes
+    c.ledge(-3.0, -2.0, 3.0, "ac")
+    c.ledge(-3.0, -2.0, 4.0, "ac")
+    c.ledge(L, -2.25, 12.65, "girder")
+    c.rat_spikes("SpikesLeft", [-2.85, -2.45], 11.9)
+    c.rat_laser("Laser1", 7.5, 1)
+    # then the right one
+    c.ledge(2.0, 3.0, 11.0, "ac")
+    c.ledge(2.0, 3.0, 12.0, "ac")
+    c.ledge(2.25, R, 20.65, "girder")
+    c.rat_spikes("SpikesRight", [2.45, 2.85], 19.9)
+    c.rat_laser("Laser2", 15.5, -1)
+    # the top balloon under the sign in the middle ends it
+    c.ledge(-1.25, 1.25, 28.5, "sign")
+    c.rat_spikes("SpikesMiddle", [-0.8, -0.4, 0, 0.4, 0.8], 27.6)
+    c.rat_laser("Laser3", 24.5, 1)
+    # a rat that got this high loses its balloons to the height: the fight always ends before the gate
+    c.kids.append({"name": "Altitude", "tag": "RatEnemy", "position": pos(0, 39.5),
+                   "components": [{"type": "BoxCollider2D", "size": [12, 0.5], "isTrigger": True}]})
+    c.rat_zone("RatDeactivator", 32, {"type": "RatDeactivator"})
+    c.rat_zone("GateView", 33, {"type": "CameraToLocation", "BeginOrExit": True, "CameraIntroPosition": "GateIntro",
+                                "CameraFixedPosition": "GateFixed"})
+    c.marker("GateIntro", 0, 37)
+    c.marker("GateFixed", 0, 35)
+    c.rat_zone("GateViewEnd", 36.5, {"type": "CameraToLocation", "BeginOrExit": False})
+    c.finish_chunk(37)
+    c.ceiling_pass(38, 2)
     return c
 
 

@@ -460,8 +460,10 @@ def merchant(p):
 BOSSES = {
     # Coins lead in and point the way to the first lever; the boss lays the rest out when it falls.
     "BossForest": lambda p: p.path([(0, 0.5), (0, 1.5), (-1.7, 3.6)], 0.9),
-    "SemiBossCity": lambda p: p.path([(0, 1.5), (0, 8.5), (-0.5, 10.5), (0, 12.5), (0, 19.5)], 1.0)
-        .coin(1.5, 10.0, risky=True),
+    # the line that pops the rat's balloons: left past the AC units, right under the right spikes, the middle
+    # under the sign, then round the sign's left end
+    "SemiBossCity": lambda p: p.path([(0, 1.5), (-1.2, 3.5), (-1.2, 9.0), (1.2, 12.0), (1.3, 16.5), (0, 19.0),
+                                      (0, 21.5), (-1.9, 24.5), (-2.0, 29.0), (0, 33.0)], 1.5),
     "BossCity": lambda p: p.path([(0, 1.5), (0, 10.5), (-0.5, 12.0), (0, 15.0), (0.5, 16.2), (0.5, 20.5)], 1.0),
 }
 

@@ -21,6 +21,8 @@ const std::vector<ControlAction>& AutoPlayer::step(engine::Engine& engine) {
         planner_.seePatterns(patterns_);
         forestBossReader_.read(engine, model_, forestBoss_);
         planner_.seeForestBoss(forestBoss_);
+        ratReader_.read(engine, model_);
+        planner_.seeRat(ratReader_);
         decision_ = planner_.decide(model_);
     }
     // The hands follow the chicken every frame; the choice is refreshed a few times a second.

@@ -35,6 +35,7 @@ private:
     PatternModel patterns_;
     ForestBossReader forestBossReader_;
     ForestBossView forestBoss_;
+    RatBossReader ratReader_;
     Planner planner_;
     InputDriver driver_;
     ObstacleModel model_;

@@ -187,13 +187,14 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
         // One egg up and stand: the way into a gap under a band that hatching on would reach.
         const Plan step = canClimb && climb.firstHit < kHorizon ? simulate(model, x, true, 1) : climb;
         const float safety = std::max({wait.firstHit, climb.firstHit, step.firstHit}) / kHorizon;
+        const float rat = ratScore(model, x, canClimb && climb.firstHit >= kHorizon);
         const float score = 100 * safety + (canClimb && climb.firstHit >= kHorizon ? 20.0f : 0.0f) +
                             10 * room / kHeadroomLook - 30 * routePressure(model, x) -
                             1.5f * std::abs(x - x0) +
                             (lastTarget_ && std::abs(*lastTarget_ - x) < 0.07f ? 3.0f : 0.0f) -
                             (jammed && std::abs(x - x0) < kJamStep ? 40.0f : 0.0f) +
                             (canClimb && climb.firstHit >= kHorizon ? coins_.bonus(model, x, calm) : 0.0f) -
-                            coins_.penalty(model, x);
+                            coins_.penalty(model, x) + rat;
         const float aimed = score + (forestBoss_ ? ForestBossReader::bonus(*forestBoss_, model, x) : 0.0f);
         if (aimed > bestScore) {
             bestScore = aimed;
@@ -218,6 +219,11 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
     if (forestBoss_ && ForestBossReader::holdsClimb(*forestBoss_, model)) d.hatch = false;
     wantedToClimb_ = d.hatch;
     return d;
+}
+
+float Planner::ratScore(const ObstacleModel& model, float x, bool safeClimb) const {
+    if (!rat_ || !rat_->present()) return 0;
+    return (safeClimb ? rat_->bonus(x) : 0.0f) - rat_->penalty(model, x);
 }
 
 } // namespace game::autoplay

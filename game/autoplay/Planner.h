@@ -7,6 +7,7 @@
 #include "game/autoplay/HazardForecast.h"
 #include "game/autoplay/ObstacleModel.h"
 #include "game/autoplay/PatternForecast.h"
+#include "game/autoplay/RatBossReader.h"
 #include "game/autoplay/SpawnRhythm.h"
 
 #include <cmath>
@@ -31,6 +32,8 @@ public:
     void seePatterns(const PatternModel& patterns) { patterns_ = &patterns; }
     // The forest boss's levers and mouth seen with the model; kept by the caller.
     void seeForestBoss(const ForestBossView& boss) { forestBoss_ = &boss; }
+    // The rat's fight as seen with the model; kept by the caller.
+    void seeRat(const RatBossReader& rat) { rat_ = &rat; }
 
     // Steering speed the player allows itself: a quick thumb, not a teleport.
     static constexpr float steerSpeed = 8.0f; // units per second
@@ -60,6 +63,8 @@ private:
     // Whether the chicken has been hatching for a while without rising.
     bool noteClimb(const ObstacleModel& model);
     void collectSpawns(const ObstacleModel& model, const Box& reach);
+    // The rat's balloons lined up under spikes (when climbing at `x` is safe), less the lasers ahead.
+    float ratScore(const ObstacleModel& model, float x, bool safeClimb) const;
 
     Policy policy_;
     HazardForecast forecast_;
@@ -68,6 +73,7 @@ private:
     PatternForecast patternForecast_;
     const PatternModel* patterns_ = nullptr;
     const ForestBossView* forestBoss_ = nullptr;
+    const RatBossReader* rat_ = nullptr;
     std::vector<std::size_t> near_;             // hazards that can meet the chicken within the forecast
     mutable std::vector<std::size_t> onTheWay_; // of those, the ones a plan's way meets
     struct SpawnBox {

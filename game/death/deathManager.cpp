@@ -198,6 +198,8 @@ engine::Sequence deathManager::startRestart() {
     canDouble = true;
     // Everything of the run goes back in one place; only the restart counter carries over.
     Game::resetRunState();
+    // A boss finale cut short by the death leaves its slow motion; the camera comes fresh with the scene.
+    engine().time().setTimeScale(1);
     Game::toShowAd += 1;
     backgroundScroller::WorldNumber = 0;
     if (DeathTally* tally = DeathTally::of(engine())) tally->restarts += 1;

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -48,9 +49,22 @@ void resetOtherRunStatics() {
     Purchases::where = 0;
     Menu::MM = {};
 }
+// The flags a fight, a cinematic or a menu may leave set, named in the log as they go.
+void noteLeftFlags() {
+    std::string left;
+    const std::pair<const char*, bool> flags[] = {{"paused", Game::paused},
+                                                  {"onCinematic", Game::onCinematic},
+                                                  {"isLocked", Game::isLocked},
+                                                  {"cantHatch", Game::cantHatch},
+                                                  {"isInvulnerability", Game::isInvulnerability}};
+    for (const auto& [name, on] : flags)
+        if (on) left += std::string(" ") + name;
+    if (!left.empty()) engine::log::info("Game: the last run left{0} set; cleared", left);
+}
 } // namespace
 
 void Game::resetRunState() {
+    noteLeftFlags();
     EGGCLIMB_GAME_RUN_STATE(EGGCLIMB_GAME_RESET, EGGCLIMB_GAME_KEEP)
     resetOtherRunStatics();
 }

@@ -123,15 +123,16 @@ TEST_F(SplashTest, TheEndOfTheSplashLoadsTheGameAndUnlocksSkippingWithoutWriting
 TEST_F(SplashTest, TheCreditsEndWithAnEggAndTheGameSceneLoadedAgain) {
     returning();
     load();
-    engine::GameObject* before = e->world().find("Game");
+    // By id: a new object may take the memory of the one it replaces.
+    const engine::ObjectId before = e->world().find("Game")->id();
     ASSERT_TRUE(tap("MenuCanvas/SafeArea/MenuIcons/BottomRow/Credits"));
     seconds(6.3f);
     EXPECT_TRUE(component<engine::Image>("MenuCanvas/SafeArea/Credits/Panel/Egg").enabled());
-    EXPECT_EQ(e->world().find("Game"), before);
+    EXPECT_EQ(e->world().find("Game")->id(), before);
     seconds(0.85f);
     EXPECT_EQ(stateOf("MenuCanvas/SafeArea/Credits"), "Out");
     seconds(0.3f);
-    EXPECT_NE(e->world().find("Game"), before) << "the game scene was loaded again";
+    EXPECT_NE(e->world().find("Game")->id(), before) << "the game scene was loaded again";
     EXPECT_EQ(stateOf(menuPath), "Shown");
 }
 
