@@ -108,7 +108,7 @@ TEST_F(ForestBossFightTest, EachLeverSendsItsSpikeToTheBossWhateverTheBossDoes) 
         play(2.0f);
         EXPECT_FALSE(spike) << "the boss takes the spike when it arrives";
     }
-    EXPECT_EQ(phases->phase, 3); // both spikes arrived: the fight ran to its end
+    EXPECT_FALSE(phases) << "both spikes arrived: the fight ran to its end";
 }
 
 TEST_F(ForestBossFightTest, ALeverWithoutSpikeOrTargetDoesNothing) {
@@ -192,10 +192,10 @@ TEST_F(ForestBossFightTest, TheFinaleExplodesAlongItsSpotsThenEndsEvenWithoutSpo
         std::set<std::uint64_t> chain;
         int frames = 0;
         bool zoomed = true;
-        while (!phases->isDestroyed() && frames < 1000) {
+        while (phases && frames < 1000) {
             runFrames(*e, 1);
             ++frames;
-            if (!phases->isDestroyed() && phases->phase == 2)
+            if (phases && phases->phase == 2)
                 zoomed &= cameraSize() == CameraFollow::killSize &&
                           e->time().timeScale() == CameraFollow::killTimeScale &&
                           follow().player.get() == &finalSpot->transform();

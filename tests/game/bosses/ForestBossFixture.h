@@ -121,7 +121,7 @@ protected:
     std::vector<engine::GameObject*> blockers, spikes;
     std::vector<firstBossLevers*> levers;
     coinSpawner* reward = nullptr;
-    phaseController* phases = nullptr;
+    engine::Ref<phaseController> phases; // empty once the fight has ended: it removes itself
 };
 
 } // namespace game::testsupport
