@@ -86,17 +86,17 @@ engine::GameObject* ChunkTrial::findTrialChunk(engine::Engine& engine) {
     return nullptr;
 }
 
-bool ChunkTrial::hit(engine::Engine& engine) const {
+const engine::GameObject* ChunkTrial::hitBy(engine::Engine& engine) const {
     const engine::GameObject* chicken = engine.world().findWithTag(tags::Player);
     const auto* body = chicken ? chicken->getComponent<engine::Collider2D>() : nullptr;
     const std::optional<Box> mine = body ? SceneReader::boxOf(*body) : std::nullopt;
-    if (!mine) return false;
+    if (!mine) return nullptr;
     for (engine::GameObject* h : engine.world().findAllWithTag(tags::Hazard)) {
         const auto* c = h->getComponent<engine::Collider2D>();
         if (!c || !c->enabled()) continue;
-        if (const std::optional<Box> box = SceneReader::boxOf(*c); box && box->overlaps(*mine)) return true;
+        if (const std::optional<Box> box = SceneReader::boxOf(*c); box && box->overlaps(*mine)) return h;
     }
-    return false;
+    return nullptr;
 }
 
 ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
@@ -116,10 +116,16 @@ ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
             state_ = State::Climbing;
         }
     // A death counts however it came: the hit box may be gone by the time this looks.
+    // The reason names the hazard, as the death tally does, so a failed try says what struck.
     const DeathTally* tally = DeathTally::of(engine);
-    if (hit(engine) || Game::chickenLife <= 0 || (tally && tally->deaths > 0)) {
+    const engine::GameObject* hazard = hitBy(engine);
+    if (hazard || Game::chickenLife <= 0 || (tally && tally->deaths > 0)) {
         state_ = State::Failed;
         reason_ = "hit";
+        if (hazard)
+            reason_ += " by " + DeathTally::causeOf(*hazard);
+        else if (tally && !tally->deathCauses.empty())
+            reason_ += " by " + tally->deathCauses.back();
         return state_;
     }
     const engine::GameObject* chicken = engine.world().findWithTag(tags::Player);
