@@ -223,10 +223,11 @@ def Medium7():  # two skull rows bite one half each in turn, announced by their 
     return c
 
 # ---------------- hard ----------------
-def Hard1():  # two masks and a saw band zigzag the climb between staggered ledges
+def Hard1():  # two masks and a saw band zigzag the climb between staggered ledges; a stone slides out of the
+    # right trunk and back over the first mask: slip past its end while it is out of the way
     c = Chunk("ForestHard1", 16)
     c.ledge(L, -0.75, 4)
-    c.ledge(0.75, R, 7)
+    c.moving_stone(7, 3.0, 0.5, 3.0, 12.0)
     c.masks(3.5, [((-4.5, 6), (-1.0, 6)), ((-4.5, 10), (0.5, 10))])
     c.saw(10.5, (4.5, 14), (3.5, 14), (0, 14), 15.5)
     c.firefly(2.8, 9)

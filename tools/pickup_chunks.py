@@ -394,7 +394,7 @@ FOREST = {
                                  (2.0, 13.5), (2.0, 14.5)], 0.9, pepper=9).coin(-1.0, 9.0, risky=True),
     "Medium7": lambda p: p.path([(0, 1.5), (0, 2.7)], 0.9).coin(-1.6, 4.0, risky=True).coin(1.6, 7.0, risky=True)
         .path([(1.5, 8.1), (1.5, 12.9), (0.5, 13.9)], 0.9, pepper=3).coin(0.3, 11.2, risky=True),
-    "Hard1": lambda p: p.power("shield", 0, 2.6).path([(0, 3.4), (0, 6.8), (0.2, 7.8), (1.5, 8.2), (1.6, 10.8), (-1.0, 12.0),
+    "Hard1": lambda p: p.power("shield", 0, 2.6).path([(0, 3.4), (-0.3, 6.8), (-0.3, 7.8), (1.5, 8.4), (1.6, 10.8), (-1.0, 12.0),
                                                        (-1.0, 15.0)], 0.9, pepper=8),
     "Hard2": lambda p: p.coin(1.5, 1.5).power("potion", 1.5, 2.4).coin(1.5, 3.3).coin(0, 7.0, risky=True)
         .path([(1.2, 12.2), (1.2, 13.1), (1.9, 14.2), (1.9, 15.1)], 0.9),
