@@ -1,10 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 SETUP = ./scripts/setup
-# Until the main menu exists, a run starts at once; `make run ARGS=` opens the bare scene.
-ARGS ?= --quick-start
+# `make run ARGS=--quick-start` skips the splash and presses play.
+ARGS ?=
 
-.PHONY: run test build release asan bench clean smoke check-format format lint
+.PHONY: run test build release asan bench clean smoke check-format format lint screens
 
 run: release
 	./build/release/eggclimb $(ARGS)
@@ -24,6 +24,10 @@ asan:
 test: check-format asan release
 	ctest --preset asan -j $(JOBS)
 	./scripts/test-release
+
+# Pictures of every screen at phone, notched-phone and tablet sizes (docs/screens.md).
+screens: release
+	./scripts/screens
 
 bench: release
 	cmake --build --preset release -j $(JOBS)

@@ -1,5 +1,6 @@
 #pragma once
 // Everything the command line can set for a game session.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,12 +24,15 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string safeArea;
+    float dpi = 0; // screen density to report (0: the platform's own)
     std::string screenshot;
     std::string scene;                  // start in this scene (id) instead of the build list's first
     std::string rewarded = "completed"; // how headless rewarded videos end: completed, closed, failed
     std::string autoplay; // the autoplay player's policy ("honest", "naive"); empty: a person plays
     int seeds = 3;        // trial-chunk: seeds 1..seeds
     std::string pictures; // trial-chunk: where pictures of each try go (none when empty)
+    bool figures = false; // the summary adds the start-up time to the menu and the peak memory
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(); // the process
     // Set by the session: the desktop SDK shows its panels (a window, or the replay of one),
     // and answers at once (headless and recorded runs: a replay meets the same answers).
     bool sdkPanels = false;

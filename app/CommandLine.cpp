@@ -34,6 +34,9 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--height", o.height, "Window height in pixels");
     cli.add_option("--safe-area", o.safeArea,
                    "Safe area x,y,w,h in game-view pixels (origin bottom-left), to try notched layouts");
+    cli.add_option(
+        "--dpi", o.dpi,
+        "Screen density in dots per inch, to try phone and tablet layouts (the desktop tells none)");
     cli.add_option("--rewarded", o.rewarded, "How rewarded videos end headless: completed, closed or failed")
         ->check(CLI::IsMember({"completed", "closed", "failed"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames and quit");
@@ -44,6 +47,8 @@ void addRunOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--pictures", o.pictures,
                    "Write pictures of the scene to DIR: trial-chunk each half second of a try, --headless "
                    "every ten game seconds");
+    cli.add_flag("--figures", o.figures,
+                 "Add the time to the first drawn menu and the peak memory to the summary");
 }
 
 // Three single operands, not a list: CLI11 would read a list value "[x]" as an array.
@@ -75,6 +80,7 @@ void checkRanges(const std::set<std::string>& given, const AppOptions& o, std::v
     if (given.count("--seconds") && !(*o.seconds >= 0)) errors.push_back("--seconds must be 0 or more");
     if (given.count("--width") && o.width <= 0) errors.push_back("--width must be above 0");
     if (given.count("--height") && o.height <= 0) errors.push_back("--height must be above 0");
+    if (given.count("--dpi") && !(o.dpi > 0 && o.dpi < 10000)) errors.push_back("--dpi must be above 0");
     if (given.count("--frames") && given.count("--seconds"))
         errors.push_back("--frames and --seconds both say how long to run; give one");
 }
@@ -93,7 +99,7 @@ void checkMode(const std::set<std::string>& given, const AppOptions& o, std::vec
         errors.push_back("--seconds counts headless frames; in the window use --frames");
     if (!o.replayFile.empty())
         for (const char* fixed :
-             {"--input", "--seed", "--quick-start", "--scene", "--dev", "--rewarded", "--autoplay"})
+             {"--input", "--seed", "--quick-start", "--scene", "--dev", "--rewarded", "--autoplay", "--dpi"})
             if (given.count(fixed))
                 errors.push_back(std::string(fixed) + " does nothing with --replay: the recording sets it");
 }

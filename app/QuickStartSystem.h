@@ -8,7 +8,8 @@ namespace app {
 
 class QuickStartSystem : public engine::ISystem {
 public:
-    explicit QuickStartSystem(bool devChunks = false) : starter_(devChunks) {}
+    explicit QuickStartSystem(bool devChunks = false, bool throughMenu = true)
+        : starter_(devChunks, throughMenu) {}
     void beforeUpdate(engine::Engine& engine) override { starter_.poll(engine); }
 
 private:

@@ -9,7 +9,7 @@ nlohmann::json screenFacts(const engine::Screen& screen) {
     const engine::Rect safe = screen.safeArea();
     return {{"width", screen.width()},
             {"height", screen.height()},
-            {"dpi", screen.dpi()},
+            {"dpi", screen.dpiKnown() ? screen.dpi() : 0.0f},
             {"safeArea", {safe.x, safe.y, safe.width, safe.height}}};
 }
 

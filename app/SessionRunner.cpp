@@ -7,6 +7,7 @@
 #include "app/QuickStartSystem.h"
 #include "app/ScenePictures.h"
 #include "app/SessionRecorder.h"
+#include "app/StartupFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/KeyboardControls.h"
@@ -115,10 +116,21 @@ bool readRecording(const std::string& file, Recording& r) {
     return errors.empty() || fail(file + " has input lines that cannot be replayed");
 }
 
+// Development keys reach the game in the window with --dev, and headless for scripts; never
+// for the autoplay player, whose hatch key (Space) would otherwise drink a potion each time.
+bool devKeysReachGame(const AppOptions& o, bool windowed) {
+    return windowed ? o.dev : o.autoplay.empty() || o.dev;
+}
+
 // The first line of a recording says how the session was started, so a replay starts it alike.
 nlohmann::json recordingHeader(const AppOptions& o, bool windowed) {
-    return {{"quickStart", o.quickStart},    {"scene", o.scene},  {"dev", o.dev}, {"rewarded", o.rewarded},
-            {"devKeys", !windowed || o.dev}, {"window", windowed}};
+    return {{"quickStart", o.quickStart},
+            {"scene", o.scene},
+            {"dev", o.dev},
+            {"rewarded", o.rewarded},
+            {"devKeys", devKeysReachGame(o, windowed)},
+            {"window", windowed},
+            {"dpi", o.dpi}};
 }
 
 void applyRecordingHeader(const Recording& r, AppOptions& o) {
@@ -126,6 +138,7 @@ void applyRecordingHeader(const Recording& r, AppOptions& o) {
     o.scene = r.header.value("scene", o.scene);
     o.dev = r.header.value("dev", o.dev);
     o.rewarded = r.header.value("rewarded", o.rewarded);
+    o.dpi = r.header.value("dpi", o.dpi);
     o.sdkPanels = r.header.value("window", false);
 }
 
@@ -166,6 +179,14 @@ void fillSessionFigures(engine::Engine& engine, nlohmann::ordered_json& summary)
         summary["allChunks"] = climb->allChunks;
         summary["world"] = climb->world;
     }
+    if (const StartupFigures* figures = engine.system<StartupFigures>()) {
+        const auto menu = figures->menuDrawnMs();
+        const auto memory = StartupFigures::peakMemoryMB();
+        const auto first = figures->firstFrameMs();
+        summary["firstFrameMs"] = first ? nlohmann::ordered_json(*first) : nlohmann::ordered_json();
+        summary["menuDrawnMs"] = menu ? nlohmann::ordered_json(*menu) : nlohmann::ordered_json();
+        summary["peakMemoryMB"] = memory ? nlohmann::ordered_json(*memory) : nlohmann::ordered_json();
+    }
 }
 
 // The autoplay player's input for the runners; none when a person plays.
@@ -197,6 +218,7 @@ int runInWindow(engine::Engine& engine, const AppOptions& options, std::vector<p
     w.width = options.width;
     w.height = options.height;
     w.fullscreen = options.fullscreen;
+    w.dpi = options.dpi;
     w.dev = options.dev;
     w.hatchButton = kHatchButton;
     w.screenshot = options.screenshot;
@@ -238,7 +260,9 @@ int runHeadless(engine::Engine& engine, const AppOptions& options, std::uint32_t
     h.seconds = options.seconds;
     h.recordFile = options.recordFile;
     h.recordHeader = recordingHeader(options, false);
+    if (options.dpi > 0) engine.screen().setDpi(options.dpi);
     h.keys = &addKeyboardControls(engine);
+    h.devKeys = devKeysReachGame(options, false);
     h.input = std::move(input);
     if (replay) {
         h.delta = replay->delta;
@@ -305,12 +329,14 @@ int runSession(const AppOptions& options, const AssetPaths& assets, const std::f
     const std::uint32_t seed = replay ? replay->seed : options.seed ? *options.seed : std::random_device{}();
     o.seed = seed;
     if (!headless) o.sdkPanels = true;
-    // A recorded session meets the SDK's answers at once, as its replay will.
-    o.sdkInline = headless || !options.recordFile.empty();
+    // A recorded session meets the SDK's answers at once, as its replay will; so does a screenshot
+    // run, which must give the same picture every time.
+    o.sdkInline = headless || !options.recordFile.empty() || !options.screenshot.empty();
     auto engine = createGameEngine(o, assets, dataDir, !headless);
     if (o.quickStart) engine->addSystem(std::make_unique<QuickStartSystem>(o.dev));
     if (o.dev) engine->addSystem(std::make_unique<DevKeysSystem>());
     engine->addSystem(std::make_unique<ClimbTally>());
+    if (o.figures) engine->addSystem(std::make_unique<StartupFigures>(o.started));
     SessionRecorder* recorder = nullptr;
     if (!headless) {
         engine->addSystem(std::make_unique<SummaryPrinter>(seed));

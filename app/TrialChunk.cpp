@@ -53,18 +53,24 @@ TrialOutcome tryChunk(const AppOptions& options, const AssetPaths& assets, const
     o.sdkInline = true;
     TrialOutcome outcome;
     auto engine = createGameEngine(o, assets, {}, false);
-    engine->addSystem(std::make_unique<QuickStartSystem>());
+    // A trial is about the chunk: each run starts at once, without the menu's steps.
+    engine->addSystem(std::make_unique<QuickStartSystem>(false, false));
     engine::KeyboardControls& keys = addKeys(*engine);
     game::autoplay::ChunkTrial trial;
     std::string error;
-    if (!loadFirstScene(*engine, o) || !trial.begin(*engine, templateId, error)) {
+    const bool loaded = loadFirstScene(*engine, o);
+    // A trial is about the chunk: from the first scene straight to the game scene, no splash (the
+    // SDK, answering at once, has asked for the splash; this asks again, for the game scene).
+    if (loaded) engine->scenes().loadScene("Game");
+    if (!loaded || !trial.begin(*engine, templateId, error)) {
         outcome.reason = "missing";
         engine->shutdown();
         PkTools::Services::Uninstall();
         return outcome;
     }
     AutoplayInput player(*game::autoplay::AutoPlayer::policyNamed(o.autoplay));
-    const platform::InputTarget target{engine->input(), &keys, false, [&](bool p) { engine->pause(p); }, {}};
+    const platform::InputTarget target{
+        engine->input(), &keys, false, [&](bool p) { engine->pause(p); }, {}, {}};
     const long frames = std::lround(kTimeLimit / kDelta);
     using State = game::autoplay::ChunkTrial::State;
     float best = -INFINITY;

@@ -8,9 +8,11 @@
 #include "engine/files/DataDirectory.h"
 #include "engine/log/LogSetup.h"
 
+#include <chrono>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     // Standard output carries data (JSON, summaries); until the log has its file, lines go to stderr.
     engine::log::LogSetup::configure({}, true);
     const app::CommandLine line = app::parseCommandLine({argv + 1, argv + argc});
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
         if (*line.exitCode != 0) std::cerr << "eggclimb --help lists the options\n";
         return *line.exitCode;
     }
-    const app::AppOptions& options = line.options;
+    app::AppOptions options = line.options;
+    options.started = started;
 
     using Command = app::CommandLine::Command;
     if (line.command == Command::Save) return app::runSave(line.args);

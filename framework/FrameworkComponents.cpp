@@ -10,6 +10,7 @@
 #include "framework/channel/ChannelSdkMgr.h"
 #include "framework/core/PellamSdkPump.h"
 #include "framework/core/Services.h"
+#include "framework/energy/EnergysUi.h"
 #include "framework/energy/PlayerEnergyMgr.h"
 #include "framework/save/SaveMgr.h"
 
@@ -40,6 +41,7 @@ void registerFrameworkComponents(engine::TypeRegistry& registry) {
     registry.add<SaveMgr>("SaveMgr");
     registry.add<DesktopSdkPanel>("DesktopSdkPanel");
     registry.add<PlayerEnergyMgr>("PlayerEnergyMgr");
+    registry.add<EnergysUi>("EnergysUi");
     registry.add<AdsMgr>("AdsMgr");
     registry.add<ChannelSdkMgr>("ChannelSdkMgr")
         .field("scriptInfo", &ChannelSdkMgr::scriptInfo)

@@ -13,6 +13,7 @@
 #include "game/death/DeathTally.h"
 #include "game/pickups/PickupTally.h"
 #include "game/run/Game.h"
+#include "game/ui/PlayTally.h"
 
 namespace game {
 
@@ -75,6 +76,7 @@ std::unique_ptr<engine::Engine> GameEngineBuilder::build() const {
     e->addSystem(std::make_unique<DeathTally>());
     e->addSystem(std::make_unique<PickupTally>());
     e->addSystem(std::make_unique<BossTally>());
+    e->addSystem(std::make_unique<PlayTally>());
     PkTools::installFramework(*e);
     PkTools::PellamSDK::UseJavaInterop(sdk_ ? sdk_(*e) : headlessSdk(rewarded_));
     // Sound comes before any scene: sources keep voices of the device they played on.

@@ -43,7 +43,11 @@
     X(MerchantText)                                                                                          \
     X(purchaseManager)                                                                                       \
     X(PetalPopperSFX)                                                                                        \
-    X(GameStates)
+    X(GameStates)                                                                                            \
+    X(MenuCanvas)                                                                                            \
+    X(MainMenu)                                                                                              \
+    X(NoteCanvas)                                                                                            \
+    X(Note)
 
 #define EGGCLIMB_NAME_CONSTANT(id) inline constexpr std::string_view id = #id;
 #define EGGCLIMB_NAME_ENTRY(id) std::string_view(#id),

@@ -309,6 +309,24 @@ class Chunk(PatternHazards):
         return "clear" + (" (acorns)" if self.acorn else "")
 
 
+    # ---- the forest boss's arena ----
+    def forest_boss_instance(self, name, kind, x, y, mirror=False, rotation=0, **extra):
+        node = {"name": name, "template": f"templates/bosses/forest/{kind}", "position": pos(x, y)}
+        if mirror:
+            node["scale"] = [-1, 1, 1]
+        if rotation:
+            node["rotation"] = [0, 0, round(rotation, 2)]
+        node.update(extra)
+        self.kids.append(node)
+        return node
+
+    def forest_boss_lever(self, i, at, spike, hit):
+        """Lever i on its wall at `at`; its spike at `spike`, tip turned toward the boss's hit point."""
+        turn = -math.degrees(math.atan2(hit[0] - spike[0], hit[1] - spike[1]))
+        self.forest_boss_instance(f"Spike{i}", "Spike", *spike, rotation=turn)
+        self.forest_boss_instance(f"Lever{i}", "Lever", *at, mirror=at[0] > 0,
+                                  set={"firstBossLevers": {"spike": f"Spike{i}", "boss": "BossHolder/Boss/HitPoint"}})
+
 def city(kind, h):
     return Chunk("city", kind, kind if kind.startswith("City") else "City" + kind, h)
 
@@ -514,16 +532,62 @@ def boss(kind, h=22):
     return Chunk("boss", kind, kind, h)
 
 
-def BossForest():  # a tall clearing; a mask row from the left wall; the gate to the city at the top
-    c = boss("BossForest")
-    c.ledge(L, -2.25, 4, "wood")
-    c.ledge(2.25, R, 6, "wood")
-    c.masks(5.0, [((-4.5, 9.5), (-1.0, 9.5))])
-    c.ledge(L, -2.25, 13, "wood")
-    c.ledge(2.25, R, 15.5, "wood")
-    c.zone("SawEnd", 12, {"type": "SawFinisher", "LeaveAnim": None})
-    c.finish_chunk(17.5)
-    c.ceiling_pass(20.5, 1)
+def BossForest():  # the forest boss's clearing: two levers up the walls, the boss under its crown, the gate above
+    c = boss("BossForest", 18)
+    # The intro: the run pauses with the chicken just inside; the camera shows the snakes and the
+    # levers low down, then the boss dropping in, and locks on the arena (view y 1.25 .. 13.25).
+    c.zone("BossIntro", 2.5, {"type": "firstBoss", "firstPos": "IntroLow", "secondPos": "IntroBoss",
+                              "bossPos": "ArenaView", "anim": ["BossHolder", "LeverHints"],
+                              "snake": ["Snake1", "Snake2"], "boss": "BossHolder/Boss", "st": "BossHolder/Boss"})
+    c.marker("IntroLow", 0, 4.8)
+    c.marker("IntroBoss", 0, 9.4)
+    c.marker("ArenaView", 0, 7.25)
+    c.forest_boss_instance("Snake1", "Snake", -2.9, 2.6)
+    c.forest_boss_instance("Snake2", "Snake", 2.9, 3.6, mirror=True)
+    # The boss: a solid stump in the middle of the top; spits fan down from its mouth (y 9.6).
+    c.forest_boss_instance("BossHolder", "ForestBoss", 0, 10.6)
+    c.blocks.append((-1.35, 1.35, 10.7 - 1.3, 10.7 + 1.3))
+    # Lever 1 low on the left wall, lever 2 higher on the right: a zig-zag up the arena, the
+    # spits' fan leaving a lane beside each. Each lever's spike waits on its wall, aimed at the boss.
+    hit = (0, 10.5)
+    c.forest_boss_lever(1, (-2.6, 4.4), (-2.9, 5.6), hit)
+    c.forest_boss_lever(2, (2.6, 6.0), (2.95, 7.3), hit)
+    c.forest_boss_instance("LeverHints", "LeverHints", 0, 0, overrides={
+        "Left": {"position": pos(-2.6, 5.1)}, "Right": {"position": pos(2.6, 6.7)}})
+    # The boss rests after every eight volleys; meanwhile a spiked log closes one lane past it.
+    c.forest_boss_instance("Blocker1", "Blocker", -2.0, 11.4)
+    c.forest_boss_instance("Blocker2", "Blocker", 2.0, 11.4, mirror=True)
+    c.kids.append({"name": "BossController", "position": pos(0, 0), "components": [
+        {"type": "firstBossController", "st": "BossHolder/Boss", "blocker": ["Blocker1", "Blocker2"],
+         "boss": "BossHolder/Boss"}]})
+    # The finale: explosions round the boss's mouth (the first spot only marks the centre), each
+    # swallowing the spits that still leave it, the camera close on FinalSpot with the chicken in
+    # view below, then the reward where the boss stood.
+    spots = [(0, 10.6), (-0.6, 9.9), (0.7, 9.5), (0, 10.3), (-0.8, 10.3), (0.8, 10.4)]
+    for i, (x, y) in enumerate(spots, 1):
+        c.marker(f"ExplosionSpot{i}", x, y)
+    c.marker("FinalSpot", 0, 8.6)
+    coins = [(0, 9.8), (-0.8, 10.3), (0.8, 10.3), (-1.2, 11.1), (0, 11.1), (1.2, 11.1), (-0.8, 11.9), (0.8, 11.9),
+             (0, 12.5)]
+    for i, (x, y) in enumerate(coins, 1):
+        c.marker(f"RewardCoin{i}", x, y)
+    c.kids.append({"name": "BossCoins", "position": pos(0, 0), "components": [
+        {"type": "coinSpawner", "coin": "templates/pickups/Coin",
+         "spots": [f"RewardCoin{i}" for i in range(1, len(coins) + 1)], "TotalCoins": 100}]})
+    c.kids.append({"name": "BossPhases", "position": pos(0, 0), "components": [
+        {"type": "phaseController", "spike": ["Spike1", "Spike2"], "boss": "BossHolder/Boss/HitPoint",
+         "bossHolder": "BossHolder", "bossController": "BossController", "bossRender": "BossHolder/Boss/Body",
+         "explosion": "templates/bosses/forest/Explosion",
+         "spots": [f"ExplosionSpot{i}" for i in range(1, len(spots) + 1)], "finalSpot": "FinalSpot",
+         "cp": "BossCoins"}]})
+    # Out of the clearing: the lock ends above the boss, a short look at the gate, then the gate,
+    # all in view of FinalSpot (view y 2.6 .. 14.6 once the close-up ends), where the camera stays.
+    c.finish_chunk(12.0)
+    c.zone("GateView", 12.8, {"type": "cinematicTrigger", "firstPos": "GatePoint", "lockPos": "GateLock"})
+    c.marker("GatePoint", 0, 15.0)
+    c.marker("GateLock", 0, 12.0)
+    c.zone("MusicCity", 13.6, {"type": "UniqueSounds", "FirstOST": 1, "SecondOST": 2})
+    c.ceiling_pass(14.0, 1)
     return c
 
 

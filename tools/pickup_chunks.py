@@ -460,8 +460,8 @@ def merchant(p):
 
 
 BOSSES = {
-    "BossForest": lambda p: p.path([(0, 1.5), (0, 8.5), (0.6, 10.5), (0, 13.5), (0, 19.5)], 1.0)
-        .coin(-1.5, 9.6, risky=True),
+    # Coins lead in and point the way to the first lever; the boss lays the rest out when it falls.
+    "BossForest": lambda p: p.path([(0, 0.5), (0, 1.5), (-1.7, 3.6)], 0.9),
     "SemiBossCity": lambda p: p.path([(0, 1.5), (0, 8.5), (-0.5, 10.5), (0, 12.5), (0, 19.5)], 1.0)
         .coin(1.5, 10.0, risky=True),
     "BossCity": lambda p: p.path([(0, 1.5), (0, 10.5), (-0.5, 12.0), (0, 15.0), (0.5, 16.2), (0.5, 20.5)], 1.0),

@@ -14,14 +14,20 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float dpi() const { return dpi_; }
+    // False while the platform has not told the density (dpi() is then the default).
+    bool dpiKnown() const { return dpiKnown_; }
     Rect safeArea() const { return hasSafeArea_ ? safeArea_ : Rect{0, 0, float(width_), float(height_)}; }
 
     void setSize(int w, int h) {
         width_ = w > 0 ? w : 1;
         height_ = h > 0 ? h : 1;
     }
-    // Some drivers cannot tell the density (they report -1): keep a sane default then.
-    void setDpi(float dpi) { dpi_ = dpi > 0 ? dpi : kDefaultDpi; }
+    // Some drivers cannot tell the density (they report -1): keep a sane default then, and say
+    // it is not known, so that nothing takes a size in inches from it.
+    void setDpi(float dpi) {
+        dpiKnown_ = dpi > 0;
+        dpi_ = dpiKnown_ ? dpi : kDefaultDpi;
+    }
     void setSafeArea(Rect r) {
         safeArea_ = r;
         hasSafeArea_ = true;
@@ -32,6 +38,7 @@ private:
     int width_ = 540;
     int height_ = 960;
     float dpi_ = kDefaultDpi;
+    bool dpiKnown_ = false;
     Rect safeArea_{};
     bool hasSafeArea_ = false;
 };

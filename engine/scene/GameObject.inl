@@ -1,6 +1,7 @@
 #pragma once
 // Template members of GameObject.
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
 
 template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The loaded scene: owns every object and component, answers lookups, runs the
 // per-phase hooks and applies destruction at the end of the frame.
 #include "engine/core/Handle.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectIndex.h"
 #include "engine/sequence/Scheduler.h"
@@ -162,7 +163,7 @@ template <class T> void World::findObjectsOfType(std::vector<T*>& out, bool incl
     for (GameObject* o : index_.all()) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
         for (const auto& c : o->components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     }
 }
 

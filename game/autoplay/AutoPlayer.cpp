@@ -19,6 +19,8 @@ const std::vector<ControlAction>& AutoPlayer::step(engine::Engine& engine) {
         reader_.read(engine, model_);
         patternReader_.read(engine, model_, patterns_);
         planner_.seePatterns(patterns_);
+        forestBossReader_.read(engine, model_, forestBoss_);
+        planner_.seeForestBoss(forestBoss_);
         decision_ = planner_.decide(model_);
     }
     // The hands follow the chicken every frame; the choice is refreshed a few times a second.

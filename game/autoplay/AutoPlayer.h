@@ -1,6 +1,7 @@
 #pragma once
 // The autoplay player: reads the scene, decides a few times a second, and moves its hands every
 // frame. What it does comes out as input actions for the platform to deliver.
+#include "game/autoplay/ForestBossReader.h"
 #include "game/autoplay/InputDriver.h"
 #include "game/autoplay/PatternReader.h"
 #include "game/autoplay/Planner.h"
@@ -32,6 +33,8 @@ private:
     SceneReader reader_;
     PatternReader patternReader_;
     PatternModel patterns_;
+    ForestBossReader forestBossReader_;
+    ForestBossView forestBoss_;
     Planner planner_;
     InputDriver driver_;
     ObstacleModel model_;

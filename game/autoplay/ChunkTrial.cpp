@@ -42,6 +42,7 @@ bool ChunkTrial::begin(engine::Engine& engine, const std::string& templateId, st
     }
     chunk_ = engine::TemplateRef(templateId, t);
     rootName_ = t->roots()[0].value("name", std::string());
+    if (const DeathTally* tally = DeathTally::of(engine)) deathsAtStart_ = tally->deaths;
     return true;
 }
 
@@ -102,6 +103,13 @@ const engine::GameObject* ChunkTrial::hitBy(engine::Engine& engine) const {
 ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
     if (state_ == State::Passed || state_ == State::Failed) return state_;
     ++frames_;
+    // A hit that kills stops the run in its own frame: count it even when no overlap was seen.
+    if (const DeathTally* tally = DeathTally::of(engine); tally && tally->deaths > deathsAtStart_) {
+        state_ = State::Failed;
+        reason_ = "hit";
+        if (!tally->deathCauses.empty()) reason_ += " by " + tally->deathCauses.back();
+        return state_;
+    }
     if (!Game::started) return state_;
     // The first chunk (a starter) is there once the run has started.
     if (!placed_) {
@@ -115,17 +123,11 @@ ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
             bound_ = engine::ObjectRef(boundIn(c->transform()));
             state_ = State::Climbing;
         }
-    // A death counts however it came: the hit box may be gone by the time this looks.
     // The reason names the hazard, as the death tally does, so a failed try says what struck.
-    const DeathTally* tally = DeathTally::of(engine);
-    const engine::GameObject* hazard = hitBy(engine);
-    if (hazard || Game::chickenLife <= 0 || (tally && tally->deaths > 0)) {
+    if (const engine::GameObject* hazard = hitBy(engine); hazard || Game::chickenLife <= 0) {
         state_ = State::Failed;
         reason_ = "hit";
-        if (hazard)
-            reason_ += " by " + DeathTally::causeOf(*hazard);
-        else if (tally && !tally->deathCauses.empty())
-            reason_ += " by " + tally->deathCauses.back();
+        if (hazard) reason_ += " by " + DeathTally::causeOf(*hazard);
         return state_;
     }
     const engine::GameObject* chicken = engine.world().findWithTag(tags::Player);

@@ -194,8 +194,9 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
                             (jammed && std::abs(x - x0) < kJamStep ? 40.0f : 0.0f) +
                             (canClimb && climb.firstHit >= kHorizon ? coins_.bonus(model, x, calm) : 0.0f) -
                             coins_.penalty(model, x);
-        if (score > bestScore) {
-            bestScore = score;
+        const float aimed = score + (forestBoss_ ? ForestBossReader::bonus(*forestBoss_, model, x) : 0.0f);
+        if (aimed > bestScore) {
+            bestScore = aimed;
             bestX = x;
             bestWait = wait;
             bestClimb = climb;
@@ -220,6 +221,7 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
          (bestStep.firstHit >= kHorizon && bestWait.firstHit >= kHorizon && std::abs(bestX - x0) < 0.2f));
     // On a boost the chicken hatches fast by itself; a held button would slow it to the normal rate.
     if (model.boosting) d.hatch = false;
+    if (forestBoss_ && ForestBossReader::holdsClimb(*forestBoss_, model)) d.hatch = false;
     wantedToClimb_ = d.hatch;
     return d;
 }

@@ -3,6 +3,7 @@
 // playfield and whether to keep hatching. The honest player looks ahead along the hazards'
 // paths and around the stones; the naive one only holds the button.
 #include "game/autoplay/CoinGoal.h"
+#include "game/autoplay/ForestBossReader.h"
 #include "game/autoplay/HazardForecast.h"
 #include "game/autoplay/ObstacleModel.h"
 #include "game/autoplay/PatternForecast.h"
@@ -28,6 +29,8 @@ public:
     Decision decide(const ObstacleModel& model);
     // The shots, petals, skull strikes, trash and sliders seen with the model; kept by the caller.
     void seePatterns(const PatternModel& patterns) { patterns_ = &patterns; }
+    // The forest boss's levers and mouth seen with the model; kept by the caller.
+    void seeForestBoss(const ForestBossView& boss) { forestBoss_ = &boss; }
 
     // Steering speed the player allows itself: a quick thumb, not a teleport.
     static constexpr float steerSpeed = 8.0f; // units per second
@@ -64,6 +67,7 @@ private:
     CoinGoal coins_;
     PatternForecast patternForecast_;
     const PatternModel* patterns_ = nullptr;
+    const ForestBossView* forestBoss_ = nullptr;
     std::vector<std::size_t> near_;             // hazards that can meet the chicken within the forecast
     mutable std::vector<std::size_t> onTheWay_; // of those, the ones a plan's way meets
     struct SpawnBox {

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/Names.h"
+#include "game/autoplay/MenuReader.h"
 #include "game/hazards/AcornManager.h"
 #include "game/hazards/platformPatrol.h"
 #include "game/run/Game.h"
@@ -83,6 +84,7 @@ void SceneReader::read(engine::Engine& engine, ObstacleModel& model) {
     if (chicken) model.chicken.at = chicken->transform().position().xy();
     readView(engine, model);
     readMenus(engine, model);
+    MenuReader::read(engine, model);
     if (!model.hasChicken) return;
     readHazards(engine, model);
     readSolids(engine, model);

@@ -11,6 +11,8 @@
 #include "game/run/BoolText.h"
 #include "game/run/CameraFollow.h"
 #include "game/save/Savesystem.h"
+#include "game/ui/Menu.h"
+#include "game/ui/Purchases.h"
 
 #include <cmath>
 #include <string>
@@ -43,6 +45,8 @@ void resetOtherRunStatics() {
     merchantButton::cantJump = false;
     trashSpawning::trash = {};
     firstBossController::shootCounter = 0;
+    Purchases::where = 0;
+    Menu::MM = {};
 }
 } // namespace
 
@@ -87,6 +91,7 @@ void Game::loadSave() {
     }
     // Keep the player's progress out of reach of the next save, so it can still be recovered.
     const std::string aside = Savesystem::moveAside(path);
+    setAsideSave = aside;
     engine::log::error("Save file " + path + " cannot be read; starting on the defaults" +
                        (aside.empty() ? std::string(", and it could not be moved aside")
                                       : ", the file was kept as " + aside));

@@ -8,6 +8,8 @@
 #include "engine/scene/Ref.h"
 #include "game/save/PlayerData.h"
 
+#include <string>
+
 // The run state every component reads and writes in place. One line per field: type, name,
 // value at application start, meaning. RUN fields belong to one run and go back to their
 // start value at resetRunState(); KEPT fields outlive runs (progress from the save file,
@@ -60,7 +62,8 @@
     RUN(int, DoubledCoins, 0) /* this run's coins after doubling; 0 when not doubled */ \
     KEPT(int, toShowAd, 0) /* restarts counted toward an advertisement */ \
     KEPT(bool, CantShowAd, false) /* advertisements are removed for this player (save file) */ \
-    KEPT(bool, saveLoadFinished, false) /* the creation step is done with the save file */
+    KEPT(bool, saveLoadFinished, false) /* the creation step is done with the save file */ \
+    KEPT(std::string, setAsideSave, "") /* where an unreadable save file was kept at start; the menu says so once */
 // clang-format on
 
 namespace game {

@@ -8,7 +8,6 @@
 #include "game/run/Game.h"
 #include "game/run/Hatch_Behaviour.h"
 #include "game/run/Jump.h"
-#include "game/run/RunHud.h"
 #include "game/run/backgroundScroller.h"
 #include "game/run/backgroundTriggers.h"
 #include "game/run/chickenHatch.h"
@@ -29,7 +28,6 @@ void registerRunComponents(engine::TypeRegistry& registry) {
     registry.add<backgroundScroller>("backgroundScroller");
     registry.add<backgroundTriggers>("backgroundTriggers");
     registry.add<worldSwitcher>("worldSwitcher");
-    registry.add<RunHud>("RunHud");
     registry.addStateBehaviour<Hatch_Behaviour>("Hatch_Behaviour");
     registry.addStateBehaviour<Destroy_Behaviour>("Destroy_Behaviour");
 }

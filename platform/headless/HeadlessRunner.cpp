@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "platform/headless/ObjectLocator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,14 +27,17 @@ nlohmann::ordered_json HeadlessRunner::run(engine::Engine& engine, const Headles
     }
     FrameWallTimes frameTimes;
     frameTimes.reserve(static_cast<std::size_t>(std::max(frames, 0L)));
-    const InputTarget target{engine.input(), options.keys, options.devKeys,
+    const InputTarget target{engine.input(),
+                             options.keys,
+                             options.devKeys,
                              [&engine](bool p) { engine.pause(p); },
                              [&record, &engine](const InputEvent& e) {
                                  if (!record) return;
                                  InputEvent at = e;
                                  at.frame = engine.time().frameCount();
                                  record << ScriptedInput::toJsonLine(at) << '\n';
-                             }};
+                             },
+                             objectLocator(engine)};
     const auto start = std::chrono::steady_clock::now();
     auto frameStart = start;
     std::size_t cursor = 0;

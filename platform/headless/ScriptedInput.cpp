@@ -109,8 +109,18 @@ std::vector<InputEvent> ScriptedInput::parse(std::istream& in, const std::string
                 e.kind = j["pause"].get<bool>() ? InputEvent::Kind::Pause : InputEvent::Kind::Resume;
             } else if (j.contains("releaseKeys")) {
                 e.kind = InputEvent::Kind::ReleaseKeys;
+            } else if (j.contains("press")) {
+                e.press = j["press"].get<std::string>();
+                if (e.press.empty()) throw std::runtime_error("press names no object");
+                e.kind = InputEvent::Kind::TouchDown;
+                InputEvent up = e;
+                up.kind = InputEvent::Kind::TouchUp;
+                up.frame += pressFrames;
+                events.push_back(e);
+                events.push_back(up);
+                continue;
             } else {
-                throw std::runtime_error("needs \"touch\", \"key\" or \"pause\"");
+                throw std::runtime_error("needs \"touch\", \"key\", \"press\" or \"pause\"");
             }
             events.push_back(e);
         } catch (const std::exception& ex) {
@@ -161,7 +171,17 @@ std::string ScriptedInput::toJsonLine(const InputEvent& e) {
     return j.dump();
 }
 
-void InputTarget::deliver(const InputEvent& e) const {
+void InputTarget::deliver(const InputEvent& event) const {
+    InputEvent e = event;
+    if (!e.press.empty()) {
+        const std::optional<engine::Vec2> at = locate ? locate(e.press) : std::nullopt;
+        if (!at) {
+            engine::log::error("input: \"{0}\" is not on screen; the press is skipped", e.press);
+            return;
+        }
+        e.position = *at;
+        e.press.clear();
+    }
     if (observer) observer(e);
     switch (e.kind) {
     case InputEvent::Kind::TouchDown:
@@ -193,7 +213,7 @@ void InputTarget::deliver(const InputEvent& e) const {
 
 void ScriptedInput::feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame,
                          engine::Input& input) {
-    feed(events, cursor, frame, InputTarget{input, nullptr, true, {}, {}});
+    feed(events, cursor, frame, InputTarget{input, nullptr, true, {}, {}, {}});
 }
 
 void ScriptedInput::feed(const std::vector<InputEvent>& events, std::size_t& cursor, long frame,

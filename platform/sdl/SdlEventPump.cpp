@@ -120,7 +120,7 @@ void SdlEventPump::handleKey(const SDL_KeyboardEvent& k) {
 }
 
 void SdlEventPump::deliver(InputEvent::Kind kind, engine::Vec2 at, engine::Key key) {
-    target_.deliver(InputEvent{0, kind, at, key});
+    target_.deliver(InputEvent{0, kind, at, key, {}});
 }
 
 } // namespace platform

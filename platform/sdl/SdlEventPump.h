@@ -26,7 +26,7 @@ public:
     };
 
     SdlEventPump(engine::Input& input, engine::KeyboardControls* keys, bool devKeys)
-        : input_(input), target_{input, keys, devKeys, {}, {}} {}
+        : input_(input), target_{input, keys, devKeys, {}, {}, {}} {}
 
     // Sees every input event as it is delivered (a recorder).
     void setObserver(std::function<void(const InputEvent&)> observer) {

@@ -20,8 +20,12 @@ struct WindowOptions {
     int height = 960;
     bool fullscreen = false;
     bool vsync = true;
-    // Pixels of the game view, origin bottom-left; none: the whole view.
+    // Pixels of the game view at the window's first size, origin bottom-left; none: the whole
+    // view. A resized window scales it with the view.
     std::optional<engine::Rect> safeArea;
+    // The screen density to report, dots per inch; 0: the display's own on a phone, none on the
+    // desktop, where a window's pixels are no phone's and would make any window a tablet.
+    float dpi = 0;
     // Written as PNG after `frames` frames, then the run ends.
     std::filesystem::path screenshot;
     // Frames to run before ending (0: until the window closes).

@@ -5,6 +5,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/KeyboardControls.h"
 #include "engine/ui/UiComponents.h"
+#include "platform/headless/ObjectLocator.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlEventPump.h"
@@ -37,7 +38,26 @@ void WindowedRunner::updateScreen(const SdlWindow& window) {
     const ViewMapping m = window.mapping();
     engine::Screen& screen = engine_.screen();
     screen.setSize(static_cast<int>(m.view.width), static_cast<int>(m.view.height));
-    if (options_.safeArea) screen.setSafeArea(*options_.safeArea);
+    if (firstView_.width <= 0) firstView_ = m.view;
+    if (!options_.safeArea) return;
+    // The safe area keeps its place in the view when the window is resized.
+    const float k = m.view.width / firstView_.width;
+    const engine::Rect& s = *options_.safeArea;
+    screen.setSafeArea({s.x * k, s.y * k, s.width * k, s.height * k});
+}
+
+float WindowedRunner::reportedDpi(const SdlWindow& window) const {
+    if (options_.dpi > 0) return options_.dpi;
+#ifdef __ANDROID__
+    const float dpi = window.dpi();
+    if (dpi <= 0)
+        engine::log::info("The display does not tell its density; using {0} dpi",
+                          engine::Screen::kDefaultDpi);
+    return dpi;
+#else
+    (void)window;
+    return -1;
+#endif
 }
 
 int WindowedRunner::run() {
@@ -58,11 +78,7 @@ int WindowedRunner::run() {
     SdlRenderer renderer(window->renderer(), engine_.assets(), font);
     engine::installRenderServices(engine_);
     engine_.setRenderer(&renderer);
-    const float dpi = window->dpi();
-    if (dpi <= 0)
-        engine::log::info("The display does not tell its density; using {0} dpi",
-                          engine::Screen::kDefaultDpi);
-    engine_.screen().setDpi(dpi);
+    engine_.screen().setDpi(reportedDpi(*window));
     updateScreen(*window);
     const bool ok = loop(*window, renderer);
     engine_.shutdown();
@@ -74,8 +90,9 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
     engine::KeyboardControls& keys = keyboardControls();
     SdlEventPump events(engine_.input(), &keys, options_.dev);
     events.setObserver(options_.observer);
-    const InputTarget target{engine_.input(), &keys, options_.dev, [this](bool p) { engine_.pause(p); },
-                             options_.observer};
+    const InputTarget target{engine_.input(),   &keys,
+                             options_.dev,      [this](bool p) { engine_.pause(p); },
+                             options_.observer, objectLocator(engine_)};
     std::size_t scripted = 0;
     FramePacer pacer;
     const bool fixedSteps = !options_.screenshot.empty();
@@ -86,7 +103,8 @@ bool WindowedRunner::loop(SdlWindow& window, SdlRenderer& renderer) {
         engine_.input().beginFrame();
         const SdlEventPump::Result r = events.pump(window.mapping());
         if (r.paused)
-            target.deliver({frames, *r.paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, {}});
+            target.deliver(
+                {frames, *r.paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, {}, {}});
         if (r.quit) return true;
         ScriptedInput::feed(options_.input, scripted, frames, target);
         if (options_.inputSource) options_.inputSource(engine_, target);

@@ -25,9 +25,11 @@ public:
 private:
     engine::KeyboardControls& keyboardControls();
     void updateScreen(const SdlWindow& window);
+    float reportedDpi(const SdlWindow& window) const;
     bool loop(SdlWindow& window, SdlRenderer& renderer);
 
     engine::Engine& engine_;
+    engine::Rect firstView_{}; // the view when the window opened: the safe area's frame
     WindowOptions options_;
 };
 

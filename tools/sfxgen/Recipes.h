@@ -35,6 +35,9 @@ Wave spit();
 Wave skullStrike();
 Wave trashDrop();
 Wave sliderWarn();
+Wave bossRoar();
+Wave snakeHiss();
+Wave leverPull();
 } // namespace effects
 
 namespace music {

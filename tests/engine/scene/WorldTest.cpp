@@ -31,6 +31,14 @@ private:
     std::string name_;
 };
 
+// An interface beside Component, and a component deriving from a component.
+class Hittable {
+public:
+    virtual ~Hittable() = default;
+};
+class Crate : public Component {};
+class Barrel : public Crate, public Hittable {};
+
 struct WorldFixture : ::testing::Test {
     std::vector<std::string> log; // outlives the engine, whose shut-down still records
     Engine engine;
@@ -65,6 +73,23 @@ TEST_F(WorldFixture, LookupsListObjectsOldestFirstAndSkipInactive) {
     EXPECT_EQ(world.findWithTag("Chunk"), &a);
     EXPECT_EQ(world.find("b"), nullptr);
     EXPECT_EQ(world.find("c"), &c);
+}
+
+// The type searches remember each concrete type's answer: asking again, or for another type,
+// must give what a fresh cast would.
+TEST_F(WorldFixture, TypeSearchesFindDerivedTypesAndInterfacesEveryTime) {
+    GameObject& crate = world.createObject("crate");
+    crate.addComponent<Crate>();
+    GameObject& barrel = world.createObject("barrel");
+    Barrel& b = barrel.addComponent<Barrel>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(world.findObjectsOfType<Crate>().size(), 2u);
+        EXPECT_EQ(world.findObjectsOfType<Hittable>(), (std::vector<Hittable*>{&b}));
+        EXPECT_EQ(world.findObjectsOfType<Barrel>(), (std::vector<Barrel*>{&b}));
+        EXPECT_EQ(crate.getComponent<Hittable>(), nullptr);
+        EXPECT_EQ(barrel.getComponent<Hittable>(), &b);
+        EXPECT_EQ(crate.getComponent<Recorder>(), nullptr);
+    }
 }
 
 TEST_F(WorldFixture, DestructionTakesEffectAtTheEndOfTheFrameAndRefsReadEmpty) {

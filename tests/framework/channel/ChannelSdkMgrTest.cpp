@@ -21,7 +21,8 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(EGGCLIMB_SOURCE_ASSETS) / "scenes" / "First.json",
                                    scratch.path() / "assets" / "scenes" / "First.json");
         writeAsset("scenes/Game", R"({"objects": [{"name": "GameRoot"}]})");
-        engine->scenes().setBuildList({"scenes/First", "scenes/Game"});
+        writeAsset("scenes/Splash", R"({"objects": [{"name": "SplashRoot"}]})");
+        engine->scenes().setBuildList({"scenes/First", "scenes/Game", "scenes/Splash"});
     }
     bool loadFirst() { return engine->scenes().loadNow(0); }
     engine::GameObject* cpObjects() {
@@ -45,7 +46,7 @@ TEST_F(FirstSceneTest, NothingOfTheGameRunsBeforeTheSdkReportsSuccess) {
     EXPECT_EQ(channel->exitChecks, 0) << "the back key is ignored while waiting";
 }
 
-TEST_F(FirstSceneTest, SuccessSwitchesTheListedObjectsOnAndLoadsTheGameScene) {
+TEST_F(FirstSceneTest, SuccessSwitchesTheListedObjectsOnAndLoadsTheSplash) {
     ASSERT_TRUE(loadFirst());
     frame();
     ChannelSdkMgr* mgr = ChannelSdkMgr::Instance();
@@ -55,8 +56,8 @@ TEST_F(FirstSceneTest, SuccessSwitchesTheListedObjectsOnAndLoadsTheGameScene) {
     EXPECT_TRUE(cpObjects()->activeSelf());
     EXPECT_EQ(engine->scenes().activeSceneName(), "First") << "the load happens at the end of the frame";
     frame();
-    EXPECT_EQ(engine->scenes().activeSceneName(), "Game");
-    EXPECT_NE(world().find("GameRoot"), nullptr);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "Splash");
+    EXPECT_NE(world().find("SplashRoot"), nullptr);
     EXPECT_EQ(cpObjects(), nullptr);
     EXPECT_EQ(ChannelSdkMgr::Instance(), mgr);
     EXPECT_EQ(SaveMgr::Instance(), save);

@@ -72,7 +72,7 @@ Try play(Policy policy, std::uint32_t seed) {
     std::string error;
     EXPECT_TRUE(trial.begin(*e, "templates/autoplay/SawSweep", error)) << error;
     AutoPlayer player(policy);
-    const platform::InputTarget target{e->input(), &keyboard, false, {}, {}};
+    const platform::InputTarget target{e->input(), &keyboard, false, {}, {}, {}};
     Try result{ChunkTrial::State::Waiting, 0, 0};
     for (int f = 0; f < 120 * 120; ++f) {
         e->input().beginFrame();

@@ -200,9 +200,9 @@ const Variant kVariants[] = {
     {"PathToWrongComponent", "scenes/Game.json", Edit::Substitute, "\"mainOST\": \"SoundManager/MainTheme\"",
      "\"mainOST\": \"Camera\"", E,
      "field \"mainOST\" (component): the object has no component of the field's type"},
-    {"FirstSceneNotListed", "scenes/First.json", Edit::Substitute, "\"cpFirstSceneName\": \"Game\"",
-     "\"cpFirstSceneName\": \"Gaem\"", E,
-     "scenes/First: ChannelSdkMgr: ChannelSdkMgr: field \"cpFirstSceneName\": scene \"Gaem\" is not in "
+    {"FirstSceneNotListed", "scenes/First.json", Edit::Substitute, "\"cpFirstSceneName\": \"Splash\"",
+     "\"cpFirstSceneName\": \"Splsh\"", E,
+     "scenes/First: ChannelSdkMgr: ChannelSdkMgr: field \"cpFirstSceneName\": scene \"Splsh\" is not in "
      "scenes/build.json"},
     // Tags and looked-up names
     {"UnknownTag", "templates/Egg.json", Edit::Substitute, "\"tag\": \"Egg\"", "\"tag\": \"Eggs\"", W,

@@ -44,6 +44,8 @@ protected:
         ASSERT_TRUE(e->scenes().loadNow(1));
         runFrames(*e, 1);
         Game::started = true;
+        // The run's display is up, as once the menu has sent the run on its way.
+        named("Canvas").transform().find("SafeArea/onGame")->gameObject().setActive(true);
     }
 
     engine::GameObject& named(const char* name) const { return namedObject(*e, name); }

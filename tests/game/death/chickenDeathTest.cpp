@@ -128,7 +128,7 @@ TEST_F(ChickenDeathTest, WithoutReviveTheMeterOpensInstead) {
     die();
     EXPECT_EQ(stateOf("DeathCanvas/DeathMenu"), "Hidden");
     EXPECT_EQ(stateOf("DeathCanvas/DeathMeter"), "Shown");
-    EXPECT_EQ(stateOf("Canvas/EggButton"), "Gone");
+    EXPECT_EQ(stateOf("Canvas/SafeArea/onGame/EggButton"), "Gone");
 }
 
 TEST_F(ChickenDeathTest, DeathEndsThePotionEffectAndTheHitDelay) {

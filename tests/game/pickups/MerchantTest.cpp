@@ -87,7 +87,7 @@ TEST_F(MerchantTest, PaymentFromEitherSourceOrRefusal) {
         Game::coins = c.coins;
         Game::allCoins = c.allCoins;
         const engine::Ref<engine::AudioSource> ok = result(c.offer, 0), fail = result(c.offer, 1);
-        seconds(3.25f);
+        seconds(3.1f); // the count of 3 s has just ended, its next step not yet begun
         EXPECT_EQ(Game::coins, c.coinsAfter);
         EXPECT_EQ(Game::allCoins, c.allCoinsAfter);
         EXPECT_EQ(merchant->transform().find(c.offer) == nullptr, c.bought);

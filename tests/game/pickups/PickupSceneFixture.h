@@ -28,11 +28,23 @@ protected:
         e->scenes().setBuildList({"scenes/Empty", "scenes/Game"});
         ASSERT_TRUE(e->scenes().loadNow(1));
         runFrames(*e, 1);
+        showInGameHud();
         Game::started = true;
     }
     void TearDown() override {
         e->shutdown();
         resetRunState();
+    }
+
+    // Play puts the menu away and shows the in-game HUD with the pickup read-outs; no level is
+    // placed.
+    void showInGameHud() {
+        if (engine::GameObject* menu = e->world().find("MenuCanvas")) menu->setActive(false);
+        engine::GameObject* canvas = e->world().find("Canvas");
+        engine::Transform* hud = canvas ? canvas->transform().find("SafeArea/onGame") : nullptr;
+        ASSERT_NE(hud, nullptr);
+        hud->gameObject().setActive(true);
+        runFrames(*e, 1);
     }
 
     engine::GameObject& named(const char* name) const { return namedObject(*e, name); }

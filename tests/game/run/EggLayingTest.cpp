@@ -68,7 +68,7 @@ TEST_F(EggLayingTest, LeavingTheHatchStateLaysOneEggAndLogsIt) {
     Game::started = true;
     runFrames(*e, 120);
     engine::log::LogCapture log;
-    component<engine::Animator>("Chicken").setTrigger("Hatch");
+    chicken->getComponent<engine::Animator>()->setTrigger("Hatch");
     runFrames(*e, 80); // the hatch clip lasts half a second
     EXPECT_EQ(Game::eggs, 1);
     EXPECT_EQ(eggs().size(), 1u);

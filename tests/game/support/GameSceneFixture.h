@@ -13,6 +13,8 @@ protected:
         resetRunState();
         e->scenes().setBuildList({"scenes/Empty", "scenes/Game"});
         ASSERT_TRUE(e->scenes().loadNow(1));
+        // The chicken of the remembered skin comes from the scene's creation step; a frame lets it settle.
+        runFrames(*e, 1);
         chicken = e->world().findWithTag("Player");
         ASSERT_NE(chicken, nullptr);
     }

@@ -1,6 +1,5 @@
 #pragma once
-// A plain score and egg read-out for the climb, until the game's own score display takes over;
-// a second line tells the player when progress cannot be saved.
+// Tells the player, on its label, when progress cannot be saved; empty while saves go through.
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -8,13 +7,13 @@
 
 namespace game {
 
-class RunHud : public engine::Component {
+class SaveProblemText : public engine::Component {
 public:
     engine::Ref<engine::Text> label;
 
     void onUpdate() override;
 
-    static void reflect(engine::TypeBuilder<RunHud>& t);
+    static void reflect(engine::TypeBuilder<SaveProblemText>& t);
 };
 
 } // namespace game
