@@ -160,12 +160,12 @@ L, R = -3.75, 3.75   # ledges that grow from the trunks run past the view's edge
 # ---------------- medium ----------------
 def Medium1():  # a plant on the right wall spits across the way in: wait under its line for a spit to pass;
     # then the squeeze between two stones under a saw band, and the squeeze again, shifted, under a mask
-    c = Chunk("ForestMedium1", 15.5)
+    c = Chunk("ForestMedium1", 17)
     c.plant(3.0, 4.32, 3.0, 6.5)
     c.ledge(L, -0.75, 6.5, "stone"); c.ledge(0.75, R, 6.5, "stone")
-    c.saw(5.0, (-4.5, 10), (-3.5, 10), (0.5, 10), 12)
-    c.ledge(L, 0.75, 13, "stone"); c.ledge(2.25, R, 13, "stone")
-    c.masks(12.5, [((-4.5, 14.5), (0.5, 14.5))])
+    c.saw(5.0, (-4.5, 11.5), (-3.5, 11.5), (0.5, 11.5), 13.5)
+    c.ledge(L, 0.75, 14.5, "stone"); c.ledge(2.25, R, 14.5, "stone")
+    c.masks(14, [((-4.5, 16), (0.5, 16))])
     c.firefly(2.8, 8.5)
     return c
 
@@ -177,15 +177,13 @@ def Medium2():  # acorn rain over an open floor; stones close the right edge whe
     c.firefly(2.8, 12)
     return c
 
-def Medium3():  # a plant on the right wall spits across the way in; then masks sweep from the left while a saw
-    # crosses above from the right
-    c = Chunk("ForestMedium3", 18)
-    c.plant(3.0, 4.32, 3.0, 6.5)
-    c.ledge(L, -0.75, 6.5)
-    c.masks(6, [((-4.5, 8.5), (0, 8.5)), ((-4.5, 10.5), (1.0, 10.5))])
-    c.saw(11, (4.5, 14), (3.5, 14), (-0.5, 14), 16)
-    c.ledge(L, 0.75, 16.5)
-    c.firefly(2.8, 7)
+def Medium3():  # masks sweep from the left while a saw crosses above from the right
+    c = Chunk("ForestMedium3", 16)
+    c.ledge(L, -0.75, 4.5)
+    c.masks(4, [((-4.5, 6.5), (0, 6.5)), ((-4.5, 8.5), (1.0, 8.5))])
+    c.saw(9, (4.5, 12), (3.5, 12), (-0.5, 12), 14)
+    c.ledge(L, 0.75, 14.5)
+    c.firefly(2.8, 5)
     return c
 
 def Medium4():  # saws rise from below up the right lane; ledges push the climb left of it, then back over its top
