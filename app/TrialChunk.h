@@ -15,7 +15,7 @@ namespace app {
 
 struct TrialOutcome {
     bool passed = false;
-    std::string reason; // "passed", "hit", "time"
+    std::string reason; // "passed", "hit by <hazard>", "stuck", "time"
     double gameSeconds = 0;
 };
 

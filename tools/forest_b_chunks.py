@@ -158,15 +158,15 @@ class Chunk(PatternHazards):
 L, R = -3.75, 3.75   # ledges that grow from the trunks run past the view's edge
 
 # ---------------- medium ----------------
-def Medium1():  # squeeze between two stones under a saw band; the squeeze again, shifted under the saws, with a
-    # plant on the right wall spitting across the way to it: wait beside the saws for a spit to pass
-    c = Chunk("ForestMedium1", 14)
-    c.ledge(L, -0.75, 5, "stone"); c.ledge(0.75, R, 5, "stone")
-    c.saw(3.5, (-4.5, 8.5), (-3.5, 8.5), (0.5, 8.5), 10.5)
-    c.ledge(L, 0.75, 11.5, "stone"); c.ledge(2.25, R, 11.5, "stone")
-    c.masks(11, [((-4.5, 13), (0.5, 13))])
-    c.plant(3.0, 10.0, 7.0, 12.5)
-    c.firefly(2.8, 7)
+def Medium1():  # a plant on the right wall spits across the way in: wait under its line for a spit to pass;
+    # then the squeeze between two stones under a saw band, and the squeeze again, shifted, under a mask
+    c = Chunk("ForestMedium1", 17)
+    c.plant(3.0, 4.32, 3.0, 6.5)
+    c.ledge(L, -0.75, 6.5, "stone"); c.ledge(0.75, R, 6.5, "stone")
+    c.saw(5.0, (-4.5, 11.5), (-3.5, 11.5), (0.5, 11.5), 13.5)
+    c.ledge(L, 0.75, 14.5, "stone"); c.ledge(2.25, R, 14.5, "stone")
+    c.masks(14, [((-4.5, 16), (0.5, 16))])
+    c.firefly(2.8, 8.5)
     return c
 
 def Medium2():  # acorn rain over an open floor; stones close the right edge when it starts; a mask waits on top
@@ -210,20 +210,22 @@ def Medium6():  # a mask slides down a slope from the top left; a second one gua
     c.firefly(2.8, 13)
     return c
 
-def Medium7():  # a saw band sweeps just above a floating stone; then two skull rows bite one half each in
-    # turn, announced by their markers: change sides between the strikes
-    c = Chunk("ForestMedium7", 14)
-    c.ledge(-0.75, 0.75, 6, "stone")
-    c.saw(3.5, (-4.5, 7.5), (-3.5, 7.5), (0.5, 7.5), 9.5)
-    c.skulls(10.5, 12.8)
-    c.firefly(2.8, 4)
+def Medium7():  # two skull rows bite one half each in turn, announced by their markers: change sides between
+    # the strikes; then a saw band sweeps from the left just above a stone that
+    # closes the left: cross to the right under it
+    c = Chunk("ForestMedium7", 14.5)
+    c.skulls(4.0, 7.0)
+    c.ledge(L, -0.75, 9.7, "stone")
+    c.saw(7.7, (-4.5, 11.2), (-3.5, 11.2), (0.5, 11.2), 13.2)
+    c.firefly(2.8, 8)
     return c
 
 # ---------------- hard ----------------
-def Hard1():  # two masks and a saw band zigzag the climb between staggered ledges
+def Hard1():  # two masks and a saw band zigzag the climb between staggered ledges; a stone slides out of the
+    # right trunk and back over the first mask: slip past its end while it is out of the way
     c = Chunk("ForestHard1", 16)
     c.ledge(L, -0.75, 4)
-    c.ledge(0.75, R, 7)
+    c.moving_stone(7, 3.0, 0.5, 3.0, 12.0)
     c.masks(3.5, [((-4.5, 6), (-1.0, 6)), ((-4.5, 10), (0.5, 10))])
     c.saw(10.5, (4.5, 14), (3.5, 14), (0, 14), 15.5)
     c.firefly(2.8, 9)

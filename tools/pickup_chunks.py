@@ -378,8 +378,9 @@ FOREST = {
         .path([(0, 14.3), (0.2, 16.2)]).power("pepper", 0.2, 17.1),
     "Boosts3": lambda p: p.trail((0.25, 1.5), (0.25, 5.0), 5).boost().trail((0.25, 6.7), (0.25, 13.3), 9)
         .trail((0.25, 15.0), (0.25, 17.4), 4).power("pepper", 0.25, 18.2),
-    "Medium1": lambda p: p.path([(0, 1.5), (0, 5.8), (1.3, 7.5), (1.5, 10.5), (1.5, 13.5)], 0.9, pepper=9)
-        .coin(0.2, 8.5, risky=True),
+    "Medium1": lambda p: p.path([(0, 1.5), (0, 3.3)], 0.9).path([(0, 5.9), (0, 7.3), (1.3, 8.5), (1.5, 13.0),
+                                                                 (1.5, 16.5)], 0.9, pepper=6)
+        .coin(0.2, 11.5, risky=True),
     "Medium2": lambda p: p.path([(1.5, 1.5), (1.2, 4.2)], 0.9, pepper=3).coin(0, 7.0, risky=True)
         .coin(0, 9.5, risky=True).trail((0.8, 12.6), (0.8, 14.2), 3),
     "Medium3": lambda p: p.path([(0, 1.5), (0.3, 3.5), (1.0, 5.5), (1.9, 7.5), (1.9, 9.5), (0.3, 10.8),
@@ -390,9 +391,9 @@ FOREST = {
         .coin(0, 8.5, risky=True).path([(1.2, 12.3), (2.2, 13.2), (2.2, 15.1)], 0.9),
     "Medium6": lambda p: p.path([(-1.6, 1.5), (-1.6, 5.0), (-0.5, 6.0), (0.8, 7.0), (1.0, 10.0), (1.5, 11.8),
                                  (2.0, 13.5), (2.0, 14.5)], 0.9, pepper=9).coin(-1.0, 9.0, risky=True),
-    "Medium7": lambda p: p.path([(0, 1.5), (0, 4.5), (1.5, 5.6), (1.5, 8.8), (0.3, 9.6)], 0.9, pepper=7)
-        .coin(0.2, 7.6, risky=True).coin(-1.6, 10.5, risky=True).coin(1.6, 12.8, risky=True),
-    "Hard1": lambda p: p.power("shield", 0, 2.6).path([(0, 3.4), (0, 6.8), (0.2, 7.8), (1.5, 8.2), (1.6, 10.8), (-1.0, 12.0),
+    "Medium7": lambda p: p.path([(0, 1.5), (0, 2.7)], 0.9).coin(-1.6, 4.0, risky=True).coin(1.6, 7.0, risky=True)
+        .path([(1.5, 8.1), (1.5, 12.9), (0.5, 13.9)], 0.9, pepper=3).coin(0.3, 11.2, risky=True),
+    "Hard1": lambda p: p.power("shield", 0, 2.6).path([(0, 3.4), (-0.3, 6.8), (-0.3, 7.8), (1.5, 8.4), (1.6, 10.8), (-1.0, 12.0),
                                                        (-1.0, 15.0)], 0.9, pepper=8),
     "Hard2": lambda p: p.coin(1.5, 1.5).power("potion", 1.5, 2.4).coin(1.5, 3.3).coin(0, 7.0, risky=True)
         .path([(1.2, 12.2), (1.2, 13.1), (1.9, 14.2), (1.9, 15.1)], 0.9),

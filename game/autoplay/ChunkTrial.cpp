@@ -87,17 +87,17 @@ engine::GameObject* ChunkTrial::findTrialChunk(engine::Engine& engine) {
     return nullptr;
 }
 
-bool ChunkTrial::hit(engine::Engine& engine) const {
+const engine::GameObject* ChunkTrial::hitBy(engine::Engine& engine) const {
     const engine::GameObject* chicken = engine.world().findWithTag(tags::Player);
     const auto* body = chicken ? chicken->getComponent<engine::Collider2D>() : nullptr;
     const std::optional<Box> mine = body ? SceneReader::boxOf(*body) : std::nullopt;
-    if (!mine) return false;
+    if (!mine) return nullptr;
     for (engine::GameObject* h : engine.world().findAllWithTag(tags::Hazard)) {
         const auto* c = h->getComponent<engine::Collider2D>();
         if (!c || !c->enabled()) continue;
-        if (const std::optional<Box> box = SceneReader::boxOf(*c); box && box->overlaps(*mine)) return true;
+        if (const std::optional<Box> box = SceneReader::boxOf(*c); box && box->overlaps(*mine)) return h;
     }
-    return false;
+    return nullptr;
 }
 
 ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
@@ -107,6 +107,7 @@ ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
     if (const DeathTally* tally = DeathTally::of(engine); tally && tally->deaths > deathsAtStart_) {
         state_ = State::Failed;
         reason_ = "hit";
+        if (!tally->deathCauses.empty()) reason_ += " by " + tally->deathCauses.back();
         return state_;
     }
     if (!Game::started) return state_;
@@ -122,9 +123,11 @@ ChunkTrial::State ChunkTrial::update(engine::Engine& engine) {
             bound_ = engine::ObjectRef(boundIn(c->transform()));
             state_ = State::Climbing;
         }
-    if (hit(engine) || Game::chickenLife <= 0) {
+    // The reason names the hazard, as the death tally does, so a failed try says what struck.
+    if (const engine::GameObject* hazard = hitBy(engine); hazard || Game::chickenLife <= 0) {
         state_ = State::Failed;
         reason_ = "hit";
+        if (hazard) reason_ += " by " + DeathTally::causeOf(*hazard);
         return state_;
     }
     const engine::GameObject* chicken = engine.world().findWithTag(tags::Player);

@@ -31,7 +31,7 @@ private:
     void handOver(engine::Engine& engine);
     void placeAlone(engine::Engine& engine);
     engine::GameObject* findTrialChunk(engine::Engine& engine);
-    bool hit(engine::Engine& engine) const;
+    const engine::GameObject* hitBy(engine::Engine& engine) const;
 
     engine::TemplateRef chunk_;
     std::string rootName_;

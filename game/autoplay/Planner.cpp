@@ -204,6 +204,12 @@ Decision Planner::decideHonest(const ObstacleModel& model) {
             bestStep = step;
         }
     }
+    // Wedged between eggs, every step aside is blocked, standing is not: hatch on where it is.
+    if (bestScore == -INFINITY) {
+        bestWait = simulate(model, x0, false);
+        bestClimb = headroom(model, x0) > lift + 0.05f ? simulate(model, x0, true) : bestWait;
+        bestStep = bestClimb;
+    }
     Decision d;
     d.targetX = bestX;
     lastTarget_ = bestX;
