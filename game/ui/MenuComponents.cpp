@@ -4,6 +4,7 @@
 #include "game/ui/AspectRatioController.h"
 #include "game/ui/CanvasScalerEx.h"
 #include "game/ui/CreditsTimer.h"
+#include "game/ui/EggButtonFade.h"
 #include "game/ui/Menu.h"
 #include "game/ui/MenuIcons.h"
 #include "game/ui/PanelSwitch.h"
@@ -32,6 +33,7 @@ void registerMenuComponents(engine::TypeRegistry& registry) {
     registry.add<chickenSpawn>("chickenSpawn");
     registry.add<PauseMenu>("PauseMenu");
     registry.add<pauseTimer>("pauseTimer");
+    registry.add<EggButtonFade>("EggButtonFade");
     registry.add<MenuIcons>("MenuIcons");
     registry.add<ScoreChanger>("ScoreChanger");
     registry.add<RankingChanger>("RankingChanger");

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
+#include "game/run/CameraFollow.h"
 #include "game/run/Game.h"
 #include "game/save/SaveData.h"
 #include "game/ui/FrontEndFixture.h"
@@ -134,6 +135,30 @@ TEST_F(HudTest, TheSettingsPanelClosesWithItsButton) {
     seconds(0.5f);
     EXPECT_FALSE(object("MenuCanvas/SafeArea/SettingsPanel").activeSelf());
     EXPECT_TRUE(tap(play));
+}
+
+// A camera aimed 4 units above the chicken, as in the rat's fight, puts it behind the egg button:
+// the button fades while it is there and comes back when the camera aims at the chicken again.
+TEST_F(HudTest, TheEggButtonFadesWhileTheChickenIsBehindIt) {
+    returning();
+    load();
+    ASSERT_NE(quickStart(*e), nullptr);
+    seconds(0.5f);
+    const auto alpha = [&] { return component<engine::Image>("Canvas/SafeArea/onGame/EggButton").color().a; };
+    EXPECT_EQ(alpha(), 1.0f);
+    engine::GameObject& camera = *e->world().find("Camera");
+    camera.getComponent<CameraFollow>()->setEnabled(false); // the camera aimed by hand
+    const float chickenY = e->world().findWithTag("Player")->transform().position().y;
+    const auto aimAbove = [&](float dy) {
+        const engine::Vec3 p = camera.transform().position();
+        camera.transform().setPosition({p.x, chickenY + dy, p.z});
+    };
+    aimAbove(4);
+    seconds(1.5f);
+    EXPECT_FLOAT_EQ(alpha(), 0.35f);
+    aimAbove(0);
+    seconds(1.5f);
+    EXPECT_EQ(alpha(), 1.0f);
 }
 
 } // namespace
