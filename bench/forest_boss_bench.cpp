@@ -13,6 +13,8 @@
 #include "game/run/Game.h"
 #include "game/run/Jump.h"
 
+#include "bench/GameBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,31 +24,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 120.0f;
-
-void frames(engine::Engine& e, int n) {
-    for (int i = 0; i < n; ++i) {
-        e.input().beginFrame();
-        e.frame(kFrame);
-    }
-}
+using benchsupport::benchDirectory;
+using benchsupport::climbOnEggs;
+using benchsupport::frames;
+using benchsupport::kFrame;
 
 std::unique_ptr<engine::Engine> busiestFight(int& spits) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("eggclimb-forest-boss-bench-" + std::to_string(::getpid()));
-    auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(dir).build();
-    e->scenes().setBuildList({"scenes/Game"});
-    e->scenes().loadNow(0);
-    game::Game::started = true;
-    frames(*e, 2);
+    auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(benchDirectory("forest-boss")).build();
+    climbOnEggs(*e, 200);
     engine::GameObject* chicken = e->world().findWithTag("Player");
-    auto* jump = chicken->getComponent<game::Jump>();
-    for (int i = 0; i < 200; ++i) {
-        jump->Hatch();
-        jump->eggGains();
-        game::Game::newEggs = 0;
-        frames(*e, 4);
-    }
     const engine::Vec3 at = chicken->transform().position();
     const engine::Template* arena = e->assets().findTemplate("templates/chunks/boss/BossForest");
     engine::GameObject* root = e->instantiate(*arena, {0, at.y - 2.5f, 0});

@@ -16,6 +16,8 @@
 #include "game/run/Game.h"
 #include "game/run/Jump.h"
 
+#include "bench/GameBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,19 +27,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 120.0f;
+using benchsupport::benchDirectory;
+using benchsupport::climbOnEggs;
+using benchsupport::frames;
+using benchsupport::kFrame;
 constexpr const char* kHardChunks[] = {"templates/chunks/forest/Hard1", "templates/chunks/forest/Hard2",
                                        "templates/chunks/forest/Hard6"};
 constexpr const char* kShooterChunks[] = {"templates/chunks/forest/Hard1", "templates/chunks/forest/Hard3",
                                           "templates/chunks/forest/Hard4"};
 constexpr int kShots = 30;
-
-void frames(engine::Engine& e, int n) {
-    for (int i = 0; i < n; ++i) {
-        e.input().beginFrame();
-        e.frame(kFrame);
-    }
-}
 
 // Releases every spawner, lets them fill their paths for `seconds`, then holds them so the
 // count of hazards stays what it is while they keep moving.
@@ -55,21 +53,9 @@ template <typename Spawner> int release(engine::Engine& e, bool hold) {
 }
 
 std::unique_ptr<engine::Engine> busiestLevel(int& hazards, const char* const (&chunks)[3] = kHardChunks) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("eggclimb-level-bench-" + std::to_string(::getpid()));
-    auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(dir).build();
-    e->scenes().setBuildList({"scenes/Game"});
-    e->scenes().loadNow(0);
-    game::Game::started = true;
-    frames(*e, 2);
+    auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(benchDirectory("level")).build();
+    climbOnEggs(*e, 200);
     engine::GameObject* chicken = e->world().findWithTag("Player");
-    auto* jump = chicken->getComponent<game::Jump>();
-    for (int i = 0; i < 200; ++i) {
-        jump->Hatch();
-        jump->eggGains();
-        game::Game::newEggs = 0;
-        frames(*e, 4);
-    }
     const float y = chicken->transform().position().y;
     float base = y - 8;
     for (const char* id : chunks) {

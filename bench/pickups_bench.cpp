@@ -16,6 +16,8 @@
 #include "game/run/Game.h"
 #include "game/run/Jump.h"
 
+#include "bench/GameBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,31 +27,23 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 120.0f;
+using benchsupport::benchDirectory;
+using benchsupport::climbOnEggs;
+using benchsupport::frames;
+using benchsupport::kFrame;
 constexpr int kPickups = 60;
 constexpr const char* kHardChunks[] = {"templates/chunks/forest/Hard1", "templates/chunks/forest/Hard2",
                                        "templates/chunks/forest/Hard6"};
-
-std::filesystem::path benchDirectory() {
-    return std::filesystem::temp_directory_path() / ("eggclimb-pickups-bench-" + std::to_string(::getpid()));
-}
 
 // Lines go to the rotating log file as in the game, written by its worker thread.
 struct GameLog {
     GameLog() {
         engine::log::LogSetup::Settings settings;
-        settings.dataDir = benchDirectory();
+        settings.dataDir = benchDirectory("pickups");
         engine::log::LogSetup::configure(settings);
     }
     ~GameLog() { engine::log::LogSetup::shutdown(); }
 };
-
-void frames(engine::Engine& e, int n) {
-    for (int i = 0; i < n; ++i) {
-        e.input().beginFrame();
-        e.frame(kFrame);
-    }
-}
 
 template <typename Spawner> void release(engine::Engine& e, bool hold) {
     for (engine::GameObject* o : e.world().allObjects())
@@ -70,19 +64,10 @@ int alivePickups(engine::Engine& e) {
 
 // The level benchmark's scene; `pickups` false removes every pickup before the measurement.
 std::unique_ptr<engine::Engine> busiestLevel(bool pickups) {
-    auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(benchDirectory()).seed(5).build();
-    e->scenes().setBuildList({"scenes/Game"});
-    e->scenes().loadNow(0);
-    game::Game::started = true;
-    frames(*e, 2);
+    auto e =
+        game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(benchDirectory("pickups")).seed(5).build();
+    climbOnEggs(*e, 200);
     engine::GameObject* chicken = e->world().findWithTag("Player");
-    auto* jump = chicken->getComponent<game::Jump>();
-    for (int i = 0; i < 200; ++i) {
-        jump->Hatch();
-        jump->eggGains();
-        game::Game::newEggs = 0;
-        frames(*e, 4);
-    }
     const float y = chicken->transform().position().y;
     float base = y - 8;
     for (const char* id : kHardChunks) {
@@ -138,6 +123,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(benchDirectory());
+    std::filesystem::remove_all(benchDirectory("pickups"));
     return 0;
 }

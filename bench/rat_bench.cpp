@@ -12,6 +12,8 @@
 #include "game/run/Game.h"
 #include "game/run/Jump.h"
 
+#include "bench/GameBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,33 +23,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 120.0f;
-
-std::filesystem::path benchDirectory() {
-    return std::filesystem::temp_directory_path() / ("eggclimb-rat-bench-" + std::to_string(::getpid()));
-}
-
-void frames(engine::Engine& e, int n) {
-    for (int i = 0; i < n; ++i) {
-        e.input().beginFrame();
-        e.frame(kFrame);
-    }
-}
+using benchsupport::benchDirectory;
+using benchsupport::climbOnEggs;
+using benchsupport::frames;
+using benchsupport::kFrame;
 
 std::unique_ptr<engine::Engine> busiestRatFight(int& lasers) {
-    auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(benchDirectory()).build();
-    e->scenes().setBuildList({"scenes/Game"});
-    e->scenes().loadNow(0);
-    game::Game::started = true;
-    frames(*e, 2);
+    auto e = game::GameEngineBuilder(EGGCLIMB_SOURCE_ASSETS).dataDir(benchDirectory("rat")).build();
+    climbOnEggs(*e, 200);
     engine::GameObject* chicken = e->world().findWithTag("Player");
-    auto* jump = chicken->getComponent<game::Jump>();
-    for (int i = 0; i < 200; ++i) {
-        jump->Hatch();
-        jump->eggGains();
-        game::Game::newEggs = 0;
-        frames(*e, 4);
-    }
     // The shots aim at the chicken; it must stay alive for the measurement.
     game::Game::isInvulnerability = true;
     const float y = chicken->transform().position().y;
@@ -89,6 +73,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(benchDirectory());
+    std::filesystem::remove_all(benchDirectory("rat"));
     return 0;
 }
